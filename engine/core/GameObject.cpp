@@ -1,0 +1,65 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Component.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+GameObject* GameObject::CreateIn(std::string name, Transform* parent, bool rect) {
+    Scene* scene = parent != nullptr ? parent->gameObject()->scene() : World::Current().activeScene();
+    if (scene == nullptr) throw std::logic_error("GameObject \"" + name + "\": no scene is loaded to create it in");
+    GameObject* go = scene->Adopt(std::unique_ptr<GameObject>(new GameObject(std::move(name), scene, rect)));
+    if (parent != nullptr) go->transform()->SetParent(parent, false);
+    return go;
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent) { return CreateIn(std::move(name), parent, false); }
+
+GameObject* GameObject::CreateUI(std::string name, Transform* parent) { return CreateIn(std::move(name), parent, true); }
+
+GameObject::GameObject(std::string name, Scene* scene, bool rect) : name_(std::move(name)), scene_(scene) {
+    std::unique_ptr<Transform> t = rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
+    transform_ = t.get();
+    Attach(std::move(t));
+}
+
+GameObject::~GameObject() = default;
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    component->gameObject_ = this;
+    Component* raw = component.get();
+    components_.push_back(std::move(component));
+    World::Current().ComponentAdded(raw);
+}
+
+void GameObject::RemoveComponent(Component* component) {
+    auto it = std::find_if(components_.begin(), components_.end(), [&](const auto& c) { return c.get() == component; });
+    if (it != components_.end()) components_.erase(it);
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    Transform* parent = transform_->parent();
+    RefreshActiveInHierarchy(parent == nullptr || parent->gameObject()->activeInHierarchy());
+}
+
+void GameObject::RefreshActiveInHierarchy(bool parentActive) {
+    const bool now = parentActive && activeSelf_;
+    if (now != activeInHierarchy_) {
+        activeInHierarchy_ = now;
+        World::Current().ObjectActivationChanged(this);
+    }
+    for (Transform* child : transform_->children()) child->gameObject()->RefreshActiveInHierarchy(activeInHierarchy_);
+}
+
+void GameObject::RequestDestroy() { World::Current().QueueDestroy(this); }
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include "engine/core/Runtime.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
+
+namespace engine {
+
+Runtime::Runtime(Options options, WindowBackend& window, RenderBackend& render, AudioBackend& audio)
+    : window_(window), render_(render), audio_(audio) {
+    Time::Reset();
+    Random::InitState(options.randomSeed);
+    Application::SetPersistentDataPath(options.dataDir.empty() ? Application::DefaultDataPath() : options.dataDir);
+    Application::ResetQuit();
+    Resources::SetRoots(std::move(options.assetRoots));
+}
+
+Runtime::~Runtime() {
+    // Scenes go first (their OnDestroy may still use the scheduler); then the suspended tasks.
+    world_.UnloadAll();
+}
+
+void Runtime::Start(const std::string& firstScene) {
+    Application::RunBeforeSceneLoad();
+    world_.RequestSceneLoad(firstScene);
+    world_.ProcessPendingSceneLoad();
+}
+
+void Runtime::Step() { Step(window_.NextFrameDelta()); }
+
+void Runtime::Step(float unscaledDelta) {
+    // Time.
+    Time::unscaledDeltaTime = unscaledDelta;
+    Time::deltaTime = unscaledDelta * Time::timeScale;
+    Time::unscaledTime += unscaledDelta;
+    Time::time += Time::deltaTime;
+    ++Time::frameCount;
+
+    // Input and pointer events.
+    window_.PollEvents();
+
+    // Update phase.
+    world_.RunPendingStarts();
+    world_.RunUpdates();
+    scheduler_.Tick();
+    tweens_.Tick();
+    world_.RunLateUpdates();
+
+    // End of the update phase: destroys, then the scene change.
+    world_.RunDeferredDestroys();
+    world_.ProcessPendingSceneLoad();
+
+    // Output.
+    render_.RenderFrame();
+    window_.Present();
+    audio_.Update(unscaledDelta);
+}
+
+bool Runtime::CloseRequested() const { return window_.CloseRequested() || Application::quitRequested(); }
+
+}  // namespace engine

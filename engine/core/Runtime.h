@@ -1,0 +1,52 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Backends.h"
+#include "engine/core/World.h"
+#include "engine/tasks/FrameScheduler.h"
+#include "engine/tween/TweenRunner.h"
+
+namespace engine {
+
+// Everything one running game needs, owned in one place and torn down in reverse order.
+// The binary makes one; each test makes its own (see TestWorld).
+class Runtime {
+public:
+    struct Options {
+        std::string dataDir;                 // empty: the default data folder
+        std::vector<std::string> assetRoots; // folders that hold Resources/
+        uint32_t randomSeed = 12345u;
+    };
+
+    Runtime(Options options, WindowBackend& window, RenderBackend& render, AudioBackend& audio);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    World& world() { return world_; }
+
+    // Runs the start-up routines (once per process) and builds the first scene.
+    void Start(const std::string& firstScene);
+
+    // One frame, in this order:
+    //   time → input and pointer events → pending Starts → Updates → frame scheduler (every-frame
+    //   streams, timers, task resumptions) → tweens → LateUpdates → deferred destroys →
+    //   pending scene load → render → audio.
+    void Step();
+    // Same with a given frame time (tests step in exact seconds).
+    void Step(float unscaledDelta);
+
+    bool CloseRequested() const;
+
+private:
+    WindowBackend& window_;
+    RenderBackend& render_;
+    AudioBackend& audio_;
+    World world_;
+    FrameScheduler scheduler_;
+    TweenRunner tweens_;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+constexpr float kCanvasWidth = 1920.0f;
+constexpr float kCanvasHeight = 1080.0f;
+}  // namespace
+
+Vector4 RectTransform::RectIn(const Vector4& p) const {
+    const float minX = p.x + p.z * anchorMin.x;
+    const float minY = p.y + p.w * anchorMin.y;
+    const float maxX = p.x + p.z * anchorMax.x;
+    const float maxY = p.y + p.w * anchorMax.y;
+    const float w = (maxX - minX + sizeDelta.x) * localScale.x;
+    const float h = (maxY - minY + sizeDelta.y) * localScale.y;
+    const float anchorX = minX + (maxX - minX) * pivot.x + anchoredPosition.x;
+    const float anchorY = minY + (maxY - minY) * pivot.y + anchoredPosition.y;
+    return Vector4(anchorX - w * pivot.x, anchorY - h * pivot.y, w, h);
+}
+
+Vector4 RectTransform::WorldRect() const {
+    auto* parentRect = dynamic_cast<const RectTransform*>(parent());
+    const Vector4 p = parentRect != nullptr ? parentRect->WorldRect() : Vector4(0, 0, kCanvasWidth, kCanvasHeight);
+    return RectIn(p);
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "tests/support/TestWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+namespace qhtest {
+
+void TestWorld::SetUp() {
+    std::random_device rd;
+    dataDir = std::filesystem::temp_directory_path() / ("qh-test-" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(dataDir);
+    engine::Debug::AddSink(&log);
+    engine::Trace::SetCapture(&trace);
+    backend = std::make_unique<engine::HeadlessBackend>();
+    engine::Runtime::Options options;
+    options.dataDir = dataDir.string();
+    options.assetRoots = {QH_GENERATED_ASSETS, QH_SOURCE_ASSETS};
+    runtime = std::make_unique<engine::Runtime>(options, *backend, *backend, *backend);
+}
+
+void TestWorld::TearDown() {
+    runtime.reset();
+    backend.reset();
+    engine::Trace::SetCapture(nullptr);
+    engine::Debug::RemoveSink(&log);
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir, ec);
+}
+
+void TestWorld::BuildScene(std::function<void()> fn, const std::string& name) {
+    engine::SceneManager::RegisterScene(name, std::move(fn));
+    LoadSceneNow(name);
+}
+
+void TestWorld::LoadSceneNow(const std::string& name) {
+    runtime->world().RequestSceneLoad(name);
+    runtime->world().ProcessPendingSceneLoad();
+}
+
+void TestWorld::Step(int frames) {
+    for (int i = 0; i < frames; ++i) runtime->Step(engine::HeadlessBackend::kStep);
+}
+
+void TestWorld::StepSeconds(float seconds) {
+    Step(static_cast<int>(std::ceil(seconds / engine::HeadlessBackend::kStep - 1e-4f)));
+}
+
+bool TestWorld::Traced(const std::string& line) const { return CountTrace(line) > 0; }
+
+int TestWorld::CountTrace(const std::string& line) const {
+    return static_cast<int>(std::count(trace.begin(), trace.end(), line));
+}
+
+}  // namespace qhtest
