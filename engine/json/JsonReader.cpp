@@ -1,0 +1,122 @@
+#include "engine/json/JsonReader.h"
+
+#include <cmath>
+#include <limits>
+
+namespace engine::json {
+
+namespace {
+
+JsonError Expected(std::string_view what, const Value& got) {
+    return JsonError("expected " + std::string(what) + ", got " + detail::Describe(got));
+}
+
+// nlohmann's messages start with "[json.exception.parse_error.101] "; the rest is what a person needs.
+std::string_view WithoutExceptionTag(std::string_view what) {
+    if (what.starts_with("[json.exception.")) {
+        const auto end = what.find("] ");
+        if (end != std::string_view::npos) what.remove_prefix(end + 2);
+    }
+    return what;
+}
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
+Value ParseText(std::string_view text, std::string_view source) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    // nlohmann would quietly skip a second one too; that text is not JSON.
+    if (text.starts_with(kByteOrderMark))
+        throw JsonError(std::string(source) + ": not valid JSON: a second byte-order mark at the start");
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        throw JsonError(std::string(source) + ": holds no JSON value");
+    try {
+        return Value::parse(text.begin(), text.end());
+    } catch (const Value::exception& e) {
+        throw JsonError(std::string(source) + ": not valid JSON: " + std::string(WithoutExceptionTag(e.what())));
+    }
+}
+
+namespace detail {
+
+std::int32_t ReadInt32(const Value& value) {
+    constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+    // Only integer tokens: 3.5 and 3.0 alike are refused rather than cut.
+    if (value.is_number_unsigned()) {
+        const auto n = value.get<std::uint64_t>();
+        if (n <= static_cast<std::uint64_t>(kMax)) return static_cast<std::int32_t>(n);
+    } else if (value.is_number_integer()) {
+        const auto n = value.get<std::int64_t>();
+        if (n >= kMin && n <= kMax) return static_cast<std::int32_t>(n);
+    } else {
+        throw Expected("an integer", value);
+    }
+    throw Expected("a 32-bit integer", value);
+}
+
+bool ReadBool(const Value& value) {
+    if (!value.is_boolean()) throw Expected("a boolean", value);
+    return value.get<bool>();
+}
+
+double ReadDouble(const Value& value) {
+    if (!value.is_number()) throw Expected("a number", value);
+    return value.get<double>();
+}
+
+float ReadFloat(const Value& value) {
+    // Halfway between FLT_MAX and 2^128: from here on a double rounds to infinity as a float.
+    constexpr double kFloatOverflow = 0x1.ffffffp127;
+    const double d = ReadDouble(value);
+    if (std::abs(d) >= kFloatOverflow) throw Expected("a number in float range", value);
+    return static_cast<float>(d);
+}
+
+const std::string& ReadString(const Value& value) {
+    if (!value.is_string()) throw Expected("a string", value);
+    return value.get_ref<const std::string&>();
+}
+
+void ExpectArray(const Value& value) {
+    if (!value.is_array()) throw Expected("an array", value);
+}
+
+void ExpectObject(const Value& value) {
+    if (!value.is_object()) throw Expected("an object", value);
+}
+
+std::string Describe(const Value& value) {
+    switch (value.type()) {
+        case Value::value_t::null: return "null";
+        case Value::value_t::boolean: return value.get<bool>() ? "true" : "false";
+        case Value::value_t::number_integer:
+        case Value::value_t::number_unsigned:
+        case Value::value_t::number_float: return value.dump();
+        case Value::value_t::string: return "a string";
+        case Value::value_t::array: return "an array";
+        case Value::value_t::object: return "an object";
+        case Value::value_t::binary:
+        case Value::value_t::discarded: break;
+    }
+    return "no value";
+}
+
+std::string KeyContext(std::string_view key, std::string_view label) {
+    std::string context = "key \"" + std::string(key) + "\"";
+    if (!label.empty()) context += " (" + std::string(label) + ")";
+    return context;
+}
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+    return true;
+}
+
+}  // namespace detail
+
+}  // namespace engine::json
