@@ -34,6 +34,7 @@ int Run(const Flags& flags) {
     options.assetRoots = {QH_GENERATED_ASSETS, QH_SOURCE_ASSETS};
     engine::Runtime runtime(options, backend, backend, backend);
 
+    if (!flags.script.empty()) runtime.SetScript(engine::ScriptRunner::FromFile(flags.script));
     runtime.Start(flags.scene);
     for (long long frame = 0; !flags.frames || frame < *flags.frames; ++frame) {
         if (runtime.CloseRequested()) break;

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -14,6 +15,7 @@ Runtime::Runtime(Options options, WindowBackend& window, RenderBackend& render, 
     Application::SetPersistentDataPath(options.dataDir.empty() ? Application::DefaultDataPath() : options.dataDir);
     Application::ResetQuit();
     Resources::SetRoots(std::move(options.assetRoots));
+    Input::Reset();
 }
 
 Runtime::~Runtime() {
@@ -38,7 +40,10 @@ void Runtime::Step(float unscaledDelta) {
     ++Time::frameCount;
 
     // Input and pointer events.
+    Input::BeginFrame();
     window_.PollEvents();
+    if (script_) script_->RunFrame();
+    events_.Process();
 
     // Update phase.
     world_.RunPendingStarts();

@@ -1,10 +1,13 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Backends.h"
 #include "engine/core/World.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/ScriptRunner.h"
 #include "engine/tasks/FrameScheduler.h"
 #include "engine/tween/TweenRunner.h"
 
@@ -40,6 +43,9 @@ public:
 
     bool CloseRequested() const;
 
+    // Scripted input, played from the next frame on.
+    void SetScript(ScriptRunner script) { script_ = std::move(script); }
+
 private:
     WindowBackend& window_;
     RenderBackend& render_;
@@ -47,6 +53,8 @@ private:
     World world_;
     FrameScheduler scheduler_;
     TweenRunner tweens_;
+    EventSystem events_;
+    std::optional<ScriptRunner> script_;
 };
 
 }  // namespace engine

@@ -1,11 +1,8 @@
 #include "engine/ui/RectTransform.h"
 
-namespace engine {
+#include "engine/ui/Canvas.h"
 
-namespace {
-constexpr float kCanvasWidth = 1920.0f;
-constexpr float kCanvasHeight = 1080.0f;
-}  // namespace
+namespace engine {
 
 Vector4 RectTransform::RectIn(const Vector4& p) const {
     const float minX = p.x + p.z * anchorMin.x;
@@ -21,7 +18,8 @@ Vector4 RectTransform::RectIn(const Vector4& p) const {
 
 Vector4 RectTransform::WorldRect() const {
     auto* parentRect = dynamic_cast<const RectTransform*>(parent());
-    const Vector4 p = parentRect != nullptr ? parentRect->WorldRect() : Vector4(0, 0, kCanvasWidth, kCanvasHeight);
+    const Vector2 canvas = Canvas::LogicalSize();
+    const Vector4 p = parentRect != nullptr ? parentRect->WorldRect() : Vector4(0, 0, canvas.x, canvas.y);
     return RectIn(p);
 }
 

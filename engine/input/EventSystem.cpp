@@ -1,0 +1,145 @@
+#include "engine/input/EventSystem.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+EventSystem* current = nullptr;
+
+// Pointer events go to the nearest object, from the hit one upwards, that takes them.
+GameObject* HandlerOf(GameObject* go) {
+    for (Transform* t = go != nullptr ? go->transform() : nullptr; t != nullptr; t = t->parent()) {
+        if (t->gameObject()->GetComponent<PointerTarget>() != nullptr) return t->gameObject();
+    }
+    return nullptr;
+}
+
+template <class Fn>
+void ForEachTarget(GameObject* go, Fn&& fn) {
+    if (go == nullptr) return;
+    // Handlers may destroy or add components; walk a snapshot.
+    std::vector<Ref<PointerTarget>> targets;
+    for (const auto& c : go->components())
+        if (auto* t = dynamic_cast<PointerTarget*>(c.get()); t != nullptr && t->enabled()) targets.emplace_back(t);
+    for (auto& t : targets)
+        if (t && t->isActiveAndEnabled()) fn(*t);
+}
+}  // namespace
+
+EventSystem::EventSystem() { current = this; }
+EventSystem::~EventSystem() {
+    if (current == this) current = nullptr;
+}
+
+EventSystem& EventSystem::Current() {
+    if (current == nullptr) throw std::logic_error("no EventSystem: the engine runtime has not been created");
+    return *current;
+}
+
+GameObject* EventSystem::HitUI(const Vector2& p) const {
+    Scene* scene = World::Current().activeScene();
+    if (scene == nullptr) return nullptr;
+    std::vector<Canvas*> canvases;
+    for (Transform* root : scene->roots())
+        root->VisitHierarchy(false, [&](GameObject* go) {
+            if (auto* c = go->GetComponent<Canvas>(); c != nullptr && c->enabled()) canvases.push_back(c);
+        });
+    // Higher sorting order on top; equal orders: the later canvas on top.
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder > b->sortingOrder; });
+    const float scale = Canvas::ScaleToScreen();
+    const Vector2 canvasPoint = p / scale;
+    for (Canvas* canvas : canvases) {
+        GameObject* hit = nullptr;  // the last (topmost) element in hierarchy order that contains the point
+        canvas->transform()->VisitHierarchy(false, [&](GameObject* go) {
+            auto* g = go->GetComponent<Graphic>();
+            auto* rt = dynamic_cast<RectTransform*>(go->transform());
+            if (g == nullptr || rt == nullptr || !g->raycastTarget || !g->enabled()) return;
+            const Vector4 r = rt->WorldRect();
+            if (canvasPoint.x >= r.x && canvasPoint.x <= r.x + r.z && canvasPoint.y >= r.y && canvasPoint.y <= r.y + r.w)
+                hit = go;
+        });
+        if (hit != nullptr) return hit;
+    }
+    return nullptr;
+}
+
+GameObject* EventSystem::HitTest(const Vector2& p) const {
+    if (GameObject* ui = HitUI(p)) return ui;
+    Camera* cam = Camera::main();
+    if (cam == nullptr) return nullptr;
+    auto hit = Physics::Raycast(cam->ScreenPointToRay(p), cam->farClipPlane);
+    return hit ? hit->collider->gameObject() : nullptr;
+}
+
+void EventSystem::Process() {
+    const Vector2 p = Input::mousePosition();
+    const bool moved = Input::GetAxis("Mouse X") != 0.0f || Input::GetAxis("Mouse Y") != 0.0f;
+    const bool buttonEvent = Input::GetMouseButtonDown(0) || Input::GetMouseButtonUp(0);
+    if (!moved && !buttonEvent && !hovered_ && !pressed_) return;  // idle pointer: nothing to do
+
+    GameObject* raw = HitUI(p);
+    overUI_ = raw != nullptr;
+    if (raw == nullptr) {
+        if (Camera* cam = Camera::main()) {
+            if (auto hit = Physics::Raycast(cam->ScreenPointToRay(p), cam->farClipPlane)) raw = hit->collider->gameObject();
+        }
+    }
+    GameObject* target = HandlerOf(raw);
+    PointerEventData e{p, 0};
+
+    if (target != hovered_.Get()) {
+        ForEachTarget(hovered_.Get(), [&](PointerTarget& t) { t.OnPointerExit(e); });
+        hovered_ = target;
+        ForEachTarget(target, [&](PointerTarget& t) { t.OnPointerEnter(e); });
+    }
+    if (Input::GetMouseButtonDown(0)) {
+        pressed_ = target;
+        ForEachTarget(target, [&](PointerTarget& t) { t.OnPointerDown(e); });
+    }
+    if (Input::GetMouseButtonUp(0)) {
+        GameObject* pressed = pressed_.Get();
+        pressed_.Reset();
+        ForEachTarget(pressed, [&](PointerTarget& t) { t.OnPointerUp(e); });
+        if (pressed != nullptr && pressed == target) ForEachTarget(target, [&](PointerTarget& t) { t.OnPointerClick(e); });
+    }
+}
+
+void EventSystem::Click(GameObject* target) {
+    PointerEventData e{};
+    ForEachTarget(target, [&](PointerTarget& t) { t.OnPointerDown(e); });
+    ForEachTarget(target, [&](PointerTarget& t) { t.OnPointerUp(e); });
+    ForEachTarget(target, [&](PointerTarget& t) { t.OnPointerClick(e); });
+}
+
+void EventSystem::PointerDown(GameObject* target) {
+    PointerEventData e{};
+    ForEachTarget(target, [&](PointerTarget& t) { t.OnPointerDown(e); });
+}
+
+void EventSystem::Hover(GameObject* target, bool entering) {
+    PointerEventData e{};
+    ForEachTarget(target, [&](PointerTarget& t) {
+        if (entering) {
+            t.OnPointerEnter(e);
+        } else {
+            t.OnPointerExit(e);
+        }
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptRunner.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using engine::GameObject;
+
+// A camera at the origin looking down +Z at a box 5 m away, and a button in the middle of the
+// screen in front of it.
+class EventSystemTest : public qhtest::TestWorld {
+protected:
+    void BuildWorld(bool withButton) {
+        BuildScene([=, this] {
+            auto* cam = GameObject::Create("Camera")->AddComponent<engine::Camera>();
+            cam->isMain = true;
+            auto* box = GameObject::Create("Box");
+            box->transform()->localPosition = engine::Vector3(0, 0, 5);
+            box->AddComponent<engine::BoxCollider>();
+            trigger = box->AddComponent<engine::PointerTrigger>();
+            trigger->onPointerDown.Connect([this](const engine::PointerEventData&) { ++boxPresses; });
+            if (!withButton) return;
+            auto* canvas = GameObject::CreateUI("Canvas");
+            canvas->AddComponent<engine::Canvas>();
+            auto* b = GameObject::CreateUI("OkButton", canvas->transform());
+            static_cast<engine::RectTransform*>(b->transform())->sizeDelta = engine::Vector2(200, 100);
+            b->AddComponent<engine::Image>();
+            button = b->AddComponent<engine::Button>();
+            button->onClick.Connect([this] { ++clicks; });
+        });
+    }
+    void PressAtCentre() {
+        engine::Input::SetMousePosition(engine::Vector2(960, 540));
+        engine::Input::SetMouseButton(0, true);
+        // Injected between BeginFrame and the event pass through a one-line script.
+    }
+
+    engine::PointerTrigger* trigger = nullptr;
+    engine::Button* button = nullptr;
+    int boxPresses = 0;
+    int clicks = 0;
+};
+
+TEST_F(EventSystemTest, PointerOnASceneObjectReachesItThroughTheCameraRay) {
+    BuildWorld(false);
+    Step();
+    auto& events = engine::EventSystem::Current();
+    EXPECT_EQ(events.HitTest(engine::Vector2(960, 540))->name(), "Box");
+    EXPECT_EQ(events.HitTest(engine::Vector2(10, 10)), nullptr);
+}
+
+TEST_F(EventSystemTest, InterfaceElementsCatchThePointerBeforeTheScene) {
+    BuildWorld(true);
+    Step();
+    auto& events = engine::EventSystem::Current();
+    EXPECT_EQ(events.HitTest(engine::Vector2(960, 540))->name(), "OkButton");
+    ASSERT_NE(events.HitTest(engine::Vector2(960, 610)), nullptr);  // above the button, still on the box
+    EXPECT_EQ(events.HitTest(engine::Vector2(960, 610))->name(), "Box");
+}
+
+TEST_F(EventSystemTest, ScriptClicksButtonsAndPressesSceneObjectsByName) {
+    BuildWorld(true);
+    runtime->SetScript(engine::ScriptRunner::FromText("click OkButton\nwait 2\nclick Box\nclick Nobody\nbogus 1\n"));
+    Step(5);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(boxPresses, 1);
+    EXPECT_TRUE(log.Contains("script:4: no active object named \"Nobody\""));
+    EXPECT_TRUE(log.Contains("script:5: unknown command \"bogus\""));
+}
+
+TEST_F(EventSystemTest, ScriptDragHoldsTheButtonForExactlyNFrames) {
+    struct Probe : engine::Component {
+        int held = 0;
+        float x = 0;
+        void Update() override {
+            if (engine::Input::GetMouseButton(0)) {
+                ++held;
+                x += engine::Input::GetAxis("Mouse X");
+            }
+        }
+    };
+    Probe* probe = nullptr;
+    BuildScene([&] { probe = GameObject::Create("Probe")->AddComponent<Probe>(); });
+    runtime->SetScript(engine::ScriptRunner::FromText("drag 0.5 0 3\nwait 5"));
+    Step(8);
+    EXPECT_EQ(probe->held, 3);
+    EXPECT_FLOAT_EQ(probe->x, 1.5f);
+}
+
+}  // namespace
