@@ -58,7 +58,8 @@ GameObject* EventSystem::HitUI(const Vector2& p) const {
         root->VisitHierarchy(false, [&](GameObject* go) {
             if (auto* c = go->GetComponent<Canvas>(); c != nullptr && c->enabled()) canvases.push_back(c);
         });
-    // Higher sorting order on top; equal orders: the later canvas on top.
+    // Higher sorting order on top; equal orders: the later canvas (a dialog opened later) on top.
+    std::reverse(canvases.begin(), canvases.end());
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder > b->sortingOrder; });
     const float scale = Canvas::ScaleToScreen();
