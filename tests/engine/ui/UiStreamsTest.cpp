@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiStreams.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+class UiStreamsTest : public qhtest::TestWorld {};
+
+TEST_F(UiStreamsTest, ClicksFlowUntilDisposedAndDisposingAfterTheButtonIsGoneIsHarmless) {
+    engine::Button* button = nullptr;
+    BuildScene([&] { button = engine::GameObject::CreateUI("B")->AddComponent<engine::Button>(); });
+    int clicks = 0;
+    engine::Disposable sub = engine::OnClickAsObservable(button).Subscribe([&](const engine::Unit&) { ++clicks; });
+    button->onClick.Raise();
+    EXPECT_EQ(clicks, 1);
+    engine::Object::Destroy(button->gameObject());
+    Step();
+    sub.Dispose();  // the button is freed; nothing to disconnect
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiStreamsTest, ToggleFlipsBeforeItsClickStreamFires) {
+    engine::Toggle* toggle = nullptr;
+    BuildScene([&] { toggle = engine::GameObject::CreateUI("T")->AddComponent<engine::Toggle>(); });
+    Step();
+    bool seen = false;
+    auto sub = engine::OnPointerClickAsObservable(toggle).Subscribe([&](const engine::Unit&) { seen = toggle->isOn; });
+    toggle->OnPointerClick({});
+    EXPECT_TRUE(seen);
+}
+
+}  // namespace
