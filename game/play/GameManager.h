@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector.h"
+#include "engine/rx/Disposable.h"
+#include "engine/tasks/Task.h"
+#include "game/data/GameInfo.h"
+#include "game/data/SceneSingleton.h"
+#include "game/data/Spot.h"
+#include "game/play/OneGame.h"
+
+namespace Quenhollow {
+
+// The stage scene's manager: the touch gate, the start of a play, the countdown, the warp, and
+// the puzzle rules (inventory, locks, scenario events, the clear sequence).
+class GameManager : public SceneSingleton<GameManager> {
+public:
+    // Set by the scene
+    engine::GameObject* _fPSController = nullptr;      // the player rig
+    std::vector<engine::GameObject*> _spotObjList;     // the eight spot markers, by Spot number
+    std::shared_ptr<GameInfo> _GISO;                   // the designer parameters
+    engine::GameObject* _pickupItemParent = nullptr;   // the inventory bar
+
+    OneGame oneGame;  // the per-play state, in place before any component of the scene starts
+
+    // True when target is nearer to the rig than maxObjClickDistance and no overlay flag is set.
+    bool ClickEnable(const engine::Vector3& target) const;
+    // Places the player at a spot (the warp).
+    void MovePlayerPosition(Spot spot);
+
+    void ItemPickedup(int32_t pickedItemId);
+    void ItemConsumption(int32_t pickedItemId);
+    // True when the lock's event was recorded before the call; otherwise opens it if it can.
+    bool ItemUnlock(int32_t lockedItemId);
+    bool AlreadAnsweredChk(int32_t questionItemId);
+    void ScenarioUnlock(int32_t scenarioEventId);
+
+    // Adds elapsed play time; called every frame of a running play.
+    void CalcPlayTime(float deltaTime);
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    engine::Task<> StartSequence();
+    void IntervalProc();
+    static engine::Task<> MoveToClearScene();
+    bool playing_ = false;  // warped to the first spot and neither cleared nor over
+};
+
+}  // namespace Quenhollow
