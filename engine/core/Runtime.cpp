@@ -1,5 +1,6 @@
 #include "engine/core/Runtime.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -59,6 +60,7 @@ void Runtime::Step(float unscaledDelta) {
     // Output.
     render_.RenderFrame();
     window_.Present();
+    AudioSource::AdvancePlayback(unscaledDelta);  // audio: playback time, headless too
     audio_.Update(unscaledDelta);
 }
 

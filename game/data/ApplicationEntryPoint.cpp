@@ -1,0 +1,68 @@
+#include "game/data/ApplicationEntryPoint.h"
+
+#include <exception>
+#include <memory>
+#include <stdexcept>
+
+#include "engine/core/Debug.h"
+#include "engine/resources/Resources.h"
+#include "game/data/MasterDataManager.h"
+#include "game/data/UserDataManager.h"
+
+namespace Quenhollow {
+
+namespace {
+
+std::map<InitItem, bool> InitialFlags() {
+    return {{InitItem::AudioManager, false}, {InitItem::TimelineManager, false}, {InitItem::LoadMasterData, false}};
+}
+
+std::string LoadText(const std::string& path) {
+    const auto asset = engine::Resources::Load<engine::TextAsset>(path);
+    if (!asset) throw std::runtime_error(path + ": no such text asset");
+    return asset->text;
+}
+
+}  // namespace
+
+const engine::BeforeSceneLoad ApplicationEntryPoint::hook_{&ApplicationEntryPoint::InitializeAsync};
+
+std::map<InitItem, bool>& ApplicationEntryPoint::Flags() {
+    // Made on first use, so it exists before any scene component or the start-up routine asks.
+    static std::map<InitItem, bool> flags = InitialFlags();
+    return flags;
+}
+
+void ApplicationEntryPoint::InitializeAsync() {
+    engine::Debug::Log("初期化開始");
+    try {
+        const std::string questionItemData = LoadText("Json/QuestionItemMaster");
+        const std::string letterData = LoadText("Json/LetterMaster");
+        const std::string pickupItemData = LoadText("Json/PickupItemMaster");
+        const std::string lockedItemData = LoadText("Json/LockedItemMaster");
+        const std::string scenarioEventData = LoadText("Json/ScenarioEventMaster");
+        const std::string infoItemData = LoadText("Json/InfoItemMaster");
+        const std::string testData = LoadText("Json/TestMaster");
+        MasterDataManager::SyncJsonToClient(questionItemData, letterData, pickupItemData, lockedItemData,
+                                            scenarioEventData, infoItemData, testData);
+        UserDataManager::SyncJsonToClient(LoadText("Json/ConfigUser"));
+    } catch (const std::exception& e) {
+        // Nothing retries; the message stays where the title and the game manager can see it.
+        engine::Debug::LogException(e);
+        startupFailure_ = e.what();
+        return;
+    } catch (...) {
+        engine::Debug::LogException(std::current_exception());
+        startupFailure_ = "unknown failure";
+        return;
+    }
+    engine::Debug::Log("初期化完了");
+    SetInitializedFlg(InitItem::LoadMasterData, true);
+}
+
+void ApplicationEntryPoint::ResetForTests() {
+    Flags() = InitialFlags();
+    startupFailure_.reset();
+}
+
+}  // namespace Quenhollow

@@ -1,0 +1,41 @@
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "game/data/InitItem.h"
+
+namespace Quenhollow {
+
+// The game's start-up: loads the master tables and the settings before the first scene, and keeps
+// the start-up flags through which scene components learn that data and managers are ready.
+class ApplicationEntryPoint {
+public:
+    ApplicationEntryPoint() = delete;
+
+    // Holds AudioManager, TimelineManager and LoadMasterData from the start, all false; a flag
+    // once set stays set for the whole process.
+    static const std::map<InitItem, bool>& InitializedList() { return Flags(); }
+    // Stores flg for item, adding the entry when there is none.
+    static void SetInitializedFlg(InitItem item, bool flg) { Flags()[item] = flg; }
+
+    // Why start-up failed, or none (also none before it ran). The title shows it and the game
+    // manager stops waiting for LoadMasterData when it is set.
+    static const std::optional<std::string>& StartupFailure() { return startupFailure_; }
+
+    // Tests start again from the three false flags and no failure.
+    static void ResetForTests();
+
+private:
+    // Runs once, from the engine's before-first-scene hook. It holds no wait, so it is done (or has
+    // failed) before any component of the first scene is created.
+    static void InitializeAsync();
+
+    static std::map<InitItem, bool>& Flags();
+
+    static inline std::optional<std::string> startupFailure_;
+    static const engine::BeforeSceneLoad hook_;
+};
+
+}  // namespace Quenhollow

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "game/data/ApplicationEntryPoint.h"
+#include "game/data/MasterDataManager.h"
+#include "game/data/UserDataManager.h"
+#include "tests/game/data/TempAssets.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using Quenhollow::ApplicationEntryPoint;
+using Quenhollow::MasterDataManager;
+using Quenhollow::UserDataManager;
+
+constexpr const char* kDefaultConfig = R"({"Language":1,"BGMVolume":6,"SeVolume":4,"PrivacyAccept":false})";
+constexpr const char* kOneLetter = R"([{"Id":0,"Description":["Hello","こんにちは"]}])";
+
+// What the first scene's components see of the start-up when they wake.
+struct StartupSeen {
+    bool loadMasterData = false;
+    bool lettersLoaded = false;
+};
+StartupSeen* seen = nullptr;
+
+class StartupProbe : public engine::Component {
+protected:
+    void Awake() override {
+        seen->loadMasterData = ApplicationEntryPoint::InitializedList().at(InitItem::LoadMasterData);
+        seen->lettersLoaded = seen->loadMasterData && MasterDataManager::LetterMasters().count(0) == 1;
+    }
+};
+
+// Runs the real start-up hook over tables written by each test, then builds a probe scene.
+class StartupTest : public qhtest::TestWorld {
+protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        ResetStartup();
+        for (const char* name : {"QuestionItemMaster", "PickupItemMaster", "LockedItemMaster", "ScenarioEventMaster",
+                                 "InfoItemMaster", "TestMaster"})
+            assets.Write(std::string("Json/") + name + ".json", "[]");
+        assets.Write("Json/LetterMaster.json", kOneLetter);
+        assets.Write("Json/ConfigUser.json", kDefaultConfig);
+        assets.Use();
+        seen = &probe;
+        engine::SceneManager::RegisterScene("StartupProbeScene",
+                                            [] { engine::GameObject::Create("Probe")->AddComponent<StartupProbe>(); });
+    }
+    void TearDown() override {
+        TestWorld::TearDown();
+        seen = nullptr;
+        ResetStartup();  // later suites start from a clean process state
+    }
+    static void ResetStartup() {
+        ApplicationEntryPoint::ResetForTests();
+        MasterDataManager::ResetForTests();
+        UserDataManager::ResetForTests();
+        engine::Application::ResetBeforeSceneLoadForTests();
+    }
+    void StartGame() { runtime->Start("StartupProbeScene"); }
+
+    int IndexOfInfo(const std::string& text) const {
+        for (size_t i = 0; i < log.entries.size(); ++i)
+            if (log.entries[i].level == engine::LogLevel::Info && log.entries[i].text == text) return static_cast<int>(i);
+        return -1;
+    }
+    bool LoadMasterData() const { return ApplicationEntryPoint::InitializedList().at(InitItem::LoadMasterData); }
+
+    qhtest::TempAssets assets;
+    StartupSeen probe;
+};
+
+TEST_F(StartupTest, ANormalStartIsCompleteBeforeTheFirstSceneWakes) {
+    StartGame();
+    ASSERT_GE(IndexOfInfo("初期化開始"), 0);
+    EXPECT_GT(IndexOfInfo("初期化完了"), IndexOfInfo("初期化開始"));
+    EXPECT_TRUE(probe.loadMasterData);
+    EXPECT_TRUE(probe.lettersLoaded);
+    EXPECT_EQ(UserDataManager::configUser().Language, 1);
+    EXPECT_FALSE(ApplicationEntryPoint::StartupFailure().has_value());
+    EXPECT_EQ(log.Count(engine::LogLevel::Exception), 0);
+}
+
+TEST_F(StartupTest, RightAfterStartUpOnlyTheDataFlagIsSetAndTheTableHasThreeEntries) {
+    StartGame();
+    const auto& flags = ApplicationEntryPoint::InitializedList();
+    ASSERT_EQ(flags.size(), 3u);
+    EXPECT_EQ(flags.count(InitItem::TitleSceneManager), 0u);
+    EXPECT_FALSE(flags.at(InitItem::AudioManager));
+    EXPECT_FALSE(flags.at(InitItem::TimelineManager));
+    EXPECT_TRUE(flags.at(InitItem::LoadMasterData));
+}
+
+TEST_F(StartupTest, SettingAFlagAddsAMissingEntryAndNeverUnsetsByRepeating) {
+    ApplicationEntryPoint::SetInitializedFlg(InitItem::TitleSceneManager, true);
+    EXPECT_EQ(ApplicationEntryPoint::InitializedList().size(), 4u);
+    EXPECT_TRUE(ApplicationEntryPoint::InitializedList().at(InitItem::TitleSceneManager));
+    ApplicationEntryPoint::SetInitializedFlg(InitItem::AudioManager, true);
+    ApplicationEntryPoint::SetInitializedFlg(InitItem::AudioManager, true);
+    EXPECT_TRUE(ApplicationEntryPoint::InitializedList().at(InitItem::AudioManager));
+    // Out-of-range keys are legal data too.
+    ApplicationEntryPoint::SetInitializedFlg(static_cast<InitItem>(7), false);
+    EXPECT_EQ(ApplicationEntryPoint::InitializedList().size(), 5u);
+}
+
+TEST_F(StartupTest, TheRoutineRunsOncePerProcess) {
+    StartGame();
+    LoadSceneNow("StartupProbeScene");
+    runtime->Start("StartupProbeScene");
+    int starts = 0;
+    for (const auto& e : log.entries) starts += e.text == "初期化開始" ? 1 : 0;
+    EXPECT_EQ(starts, 1);
+}
+
+struct FailingStart {
+    const char* name;
+    const char* file;     // asset to change, relative to Resources/
+    const char* content;  // nullptr: remove the asset
+    const char* messagePart;
+};
+
+class FailingStartTest : public StartupTest, public ::testing::WithParamInterface<FailingStart> {};
+
+// Each failure ends the routine at its step: logged as an exception, no completion line, the data
+// flag stays false and the message is kept for the title and the game manager.
+TEST_P(FailingStartTest, StopsWithTheFlagDownAndKeepsTheMessage) {
+    const FailingStart& c = GetParam();
+    if (c.content == nullptr)
+        assets.Remove(c.file);
+    else
+        assets.Write(c.file, c.content);
+    StartGame();
+    EXPECT_GE(IndexOfInfo("初期化開始"), 0);
+    EXPECT_EQ(IndexOfInfo("初期化完了"), -1);
+    EXPECT_FALSE(LoadMasterData());
+    EXPECT_FALSE(probe.loadMasterData);
+    ASSERT_EQ(log.Count(engine::LogLevel::Exception), 1);
+    ASSERT_TRUE(ApplicationEntryPoint::StartupFailure().has_value());
+    EXPECT_NE(ApplicationEntryPoint::StartupFailure()->find(c.messagePart), std::string::npos)
+        << *ApplicationEntryPoint::StartupFailure();
+    EXPECT_TRUE(log.Contains(*ApplicationEntryPoint::StartupFailure()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, FailingStartTest,
+    ::testing::Values(
+        // No part reads the test table, yet it must be there.
+        FailingStart{"MissingTestTable", "Json/TestMaster.json", nullptr, "Json/TestMaster: no such text asset"},
+        FailingStart{"MissingDefaultSettings", "Json/ConfigUser.json", nullptr, "Json/ConfigUser: no such text asset"},
+        FailingStart{"UnparsableTable", "Json/InfoItemMaster.json", "[{", "Json/InfoItemMaster: not valid JSON"},
+        FailingStart{"RepeatedId", "Json/PickupItemMaster.json", R"([{"Id":1},{"Id":1}])", "Id 1 appears twice"},
+        FailingStart{"UnparsableDefaultSettings", "Json/ConfigUser.json", "{\"Language\":", "Json/ConfigUser"},
+        FailingStart{"NullDefaultSettings", "Json/ConfigUser.json", "null", "Json/ConfigUser"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartupTest, TablesBeforeAFailingOneStayStored) {
+    assets.Write("Json/LockedItemMaster.json", R"([{"Id":2},{"Id":2}])");
+    StartGame();
+    EXPECT_EQ(MasterDataManager::LetterMasters().size(), 1u);
+    EXPECT_THROW(MasterDataManager::LockedItemMasters(), std::logic_error);
+    EXPECT_THROW(MasterDataManager::InfoItemMasters(), std::logic_error);
+    EXPECT_THROW(UserDataManager::configUser(), std::logic_error);
+}
+
+TEST_F(StartupTest, AFirstSettingsFileThatCannotBeWrittenStopsStartUpAfterStoringTheRecord) {
+    // A folder where the temporary file must go makes the write fail.
+    std::filesystem::create_directories(dataDir / "ConfigUser.json.tmp");
+    StartGame();
+    EXPECT_FALSE(LoadMasterData());
+    ASSERT_TRUE(ApplicationEntryPoint::StartupFailure().has_value());
+    EXPECT_NE(ApplicationEntryPoint::StartupFailure()->find("ConfigUser.json.tmp"), std::string::npos);
+    EXPECT_EQ(UserDataManager::configUser().BGMVolume, 6);
+    EXPECT_FALSE(std::filesystem::exists(dataDir / "ConfigUser.json"));
+}
+
+TEST_F(StartupTest, ABrokenSettingsFileNoLongerStopsStartUp) {
+    qhtest::WriteBytes(dataDir / "ConfigUser.json", "{\"Language\":0,\"BGMV");
+    StartGame();
+    EXPECT_TRUE(LoadMasterData());
+    EXPECT_FALSE(ApplicationEntryPoint::StartupFailure().has_value());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_EQ(qhtest::ReadBytes(dataDir / "ConfigUser.json"), std::string(kDefaultConfig) + "\n");
+}
+
+}  // namespace
