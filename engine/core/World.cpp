@@ -218,25 +218,17 @@ void World::RunPendingStarts() {
     startBatch_.clear();
 }
 
-void World::RunUpdates() {
-    // Index loop: updates may add components (and so grow the list) while we run.
-    for (size_t i = 0; i < updateList_.size(); ++i) {
-        Component* c = updateList_[i];
-        if (c == nullptr || !c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
-        try {
-            c->Update();
-        } catch (...) {
-            Debug::LogException(std::current_exception());
-        }
-    }
-}
+void World::RunUpdates() { RunStep(&Component::Update); }
 
-void World::RunLateUpdates() {
+void World::RunLateUpdates() { RunStep(&Component::LateUpdate); }
+
+void World::RunStep(void (Component::*step)()) {
+    // Index loop: a step may add components (and so grow the list) while we run.
     for (size_t i = 0; i < updateList_.size(); ++i) {
         Component* c = updateList_[i];
         if (c == nullptr || !c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
         try {
-            c->LateUpdate();
+            (c->*step)();
         } catch (...) {
             Debug::LogException(std::current_exception());
         }

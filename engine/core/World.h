@@ -68,6 +68,7 @@ private:
     void GoDormant(Component* c);
     void TearDown(std::vector<GameObject*>& objects, bool wholeScene);  // OnDisable/OnDestroy/listeners, then free
     void CompactUpdateList();
+    void RunStep(void (Component::*step)());  // Update or LateUpdate over the update list
 
     static std::unordered_map<std::string, SceneBuilder>& Builders();
     std::unique_ptr<Scene> active_;
