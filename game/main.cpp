@@ -2,10 +2,13 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/backends/headless/HeadlessBackend.h"
+#include "engine/backends/sdl/SdlBackend.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
@@ -27,12 +30,30 @@ int Run(const Flags& flags) {
     engine::Debug::AddSink(&console);
     engine::Trace::SetEnabled(flags.trace);
 
-    if (!flags.headless) std::fputs("note: this build has no window backend yet; running headless\n", stderr);
-    engine::HeadlessBackend backend;
+    // The window, unless asked not to; without a display the game still runs, headless.
+    std::unique_ptr<engine::SdlBackend> window;
+    if (!flags.headless) {
+        engine::SdlBackend::Options windowOptions;
+        windowOptions.shaderDirectory = std::string(QH_SOURCE_ASSETS) + "/Shaders";
+        windowOptions.screenshotFile = flags.screenshot;
+        windowOptions.screenshotFrame = flags.frames.value_or(0);
+        try {
+            window = std::make_unique<engine::SdlBackend>(windowOptions);
+        } catch (const std::exception& e) {
+            if (!flags.screenshot.empty()) throw std::runtime_error(std::string("no screenshot without a window: ") + e.what());
+            std::fprintf(stderr, "note: no window (%s); running headless\n", e.what());
+        }
+    } else if (!flags.screenshot.empty()) {
+        std::fputs("note: --screenshot needs the window; ignored with --headless\n", stderr);
+    }
+    engine::HeadlessBackend headless;
+    engine::WindowBackend& windowBackend = window ? static_cast<engine::WindowBackend&>(*window) : headless;
+    engine::RenderBackend& renderBackend = window ? static_cast<engine::RenderBackend&>(*window) : headless;
+    engine::AudioBackend& audioBackend = window ? static_cast<engine::AudioBackend&>(*window) : headless;
     engine::Runtime::Options options;
     options.dataDir = flags.dataDir;
     options.assetRoots = {QH_GENERATED_ASSETS, QH_SOURCE_ASSETS};
-    engine::Runtime runtime(options, backend, backend, backend);
+    engine::Runtime runtime(options, windowBackend, renderBackend, audioBackend);
 
     if (!flags.script.empty()) runtime.SetScript(engine::ScriptRunner::FromFile(flags.script));
     runtime.Start(flags.scene);
@@ -58,6 +79,7 @@ int main(int argc, char** argv) {
     app.add_flag("--trace", flags.trace, "engine trace lines on standard error");
     try {
         app.parse(argc, argv);
+        if (!flags.screenshot.empty() && !flags.frames) throw CLI::ValidationError("--screenshot", "needs --frames N");
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {

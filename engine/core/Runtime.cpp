@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -43,8 +44,13 @@ void Runtime::Step(float unscaledDelta) {
     // Input and pointer events.
     Input::BeginFrame();
     window_.PollEvents();
-    if (script_) script_->RunFrame();
-    events_.Process();
+    // A failing pointer handler is logged; the frame (and the game) goes on.
+    try {
+        if (script_) script_->RunFrame();
+        events_.Process();
+    } catch (...) {
+        Debug::LogException(std::current_exception());
+    }
 
     // Update phase.
     world_.RunPendingStarts();

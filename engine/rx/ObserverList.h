@@ -32,6 +32,19 @@ public:
         Sweep();
     }
 
+    // Delivers to one observer only (a new subscriber's first value), the same stored instance
+    // that later values reach, so a stateful handler keeps its state.
+    void NextTo(uint64_t id, const T& value) {
+        Running running(*this);
+        for (size_t i = 0; i < nodes_.size(); ++i) {
+            Node* node = nodes_[i].get();
+            if (node->id == id && node->live) {
+                node->observer.Next(value);
+                return;
+            }
+        }
+    }
+
     void Next(const T& value) {
         Running running(*this);
         const size_t count = nodes_.size();

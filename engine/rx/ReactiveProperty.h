@@ -52,14 +52,14 @@ private:
         detail::ObserverList<T> observers;
     };
     static Disposable SubscribeTo(const std::shared_ptr<State>& state, Observer<T> observer) {
-        std::function<void(const T&)> first = observer.onNext;
+        const bool wantsValues = static_cast<bool>(observer.onNext);
         const uint64_t id = state->observers.Add(std::move(observer));
         Disposable subscription([weak = std::weak_ptr<State>(state), id] {
             if (auto s = weak.lock()) s->observers.Remove(id);
         });
-        if (first) {
+        if (wantsValues) {
             const T current = state->value;
-            first(current);  // a throw here ends the subscription on its way out
+            state->observers.NextTo(id, current);  // a throw here ends the subscription on its way out
         }
         return subscription;
     }

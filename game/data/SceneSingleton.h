@@ -1,7 +1,5 @@
 #pragma once
-#include <cxxabi.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -15,14 +13,7 @@
 namespace scene_singleton_detail {
 
 // "Quenhollow.AudioManager" for Quenhollow::AudioManager, "ClearSceneManager" for a global class.
-inline std::string DottedTypeName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
-    std::string name = (status == 0 && demangled) ? demangled.get() : type.name();
-    for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1)) name.replace(at, 2, ".");
-    return name;
-}
+std::string DottedTypeName(const std::type_info& type);
 
 }  // namespace scene_singleton_detail
 

@@ -1,0 +1,170 @@
+// Frame time of the window backend: ~40 lit meshes, 8 coloured point lights whose colours change
+// every frame (as the ambient light effects do), and one canvas with a dozen images and labels, at
+// 1280x720 with vsync off. Prints the median and 95th-percentile frame times and the C++
+// allocations of a steady frame. Without a display it uses SDL's offscreen driver; run it under
+// Xvfb (DISPLAY=:N) for the X11 path.
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <string>
+#include <vector>
+
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+#include "engine/backends/sdl/SdlBackend.h"
+#include "engine/core/Component.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderers.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+std::atomic<long long> allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr int kWarmUpFrames = 60;
+constexpr int kMeasuredFrames = 600;
+
+// Turns its object and flickers its light, so every frame has real work.
+class Animate final : public engine::Component {
+public:
+    engine::Light* light = nullptr;
+    float phase = 0.0f;
+
+protected:
+    void Update() override {
+        t_ += 1.0f / 60.0f;
+        transform()->localRotation = engine::quat::Euler(0.0f, t_ * 40.0f + phase, 0.0f);
+        if (light != nullptr) light->color = Color(0.6f + 0.4f * std::sin(t_ + phase), 0.7f, 0.6f, 1.0f);
+    }
+
+private:
+    float t_ = 0.0f;
+};
+
+void BuildScene() {
+    GameObject* cameraObject = GameObject::Create("Camera");
+    cameraObject->transform()->localPosition = Vector3(0, 3, -9);
+    cameraObject->transform()->localRotation = engine::quat::Euler(15.0f, 0.0f, 0.0f);
+    cameraObject->AddComponent<engine::Camera>()->isMain = true;
+
+    auto* floor = GameObject::Create("Floor")->AddComponent<engine::MeshRenderer>();
+    floor->mesh = engine::PrimitiveMesh::Plane;
+    floor->transform()->localScale = Vector3(30, 1, 30);
+    const engine::PrimitiveMesh kinds[] = {engine::PrimitiveMesh::Cube, engine::PrimitiveMesh::Sphere,
+                                           engine::PrimitiveMesh::Cylinder};
+    for (int i = 0; i < 39; ++i) {
+        GameObject* go = GameObject::Create("Prop" + std::to_string(i));
+        go->transform()->localPosition = Vector3(static_cast<float>(i % 8) * 2.0f - 7.0f, 0.6f,
+                                                 static_cast<float>(i / 8) * 2.0f - 2.0f);
+        auto* r = go->AddComponent<engine::MeshRenderer>();
+        r->mesh = kinds[i % 3];
+        r->material()->color = Color(0.4f + 0.15f * static_cast<float>(i % 4), 0.6f, 0.8f - 0.1f * (i % 5), 1.0f);
+        go->AddComponent<Animate>()->phase = static_cast<float>(i) * 9.0f;
+    }
+    for (int i = 0; i < 8; ++i) {
+        GameObject* go = GameObject::Create("Lamp" + std::to_string(i));
+        go->transform()->localPosition = Vector3(static_cast<float>(i % 4) * 5.0f - 7.5f, 2.5f,
+                                                 static_cast<float>(i / 4) * 6.0f - 1.0f);
+        auto* light = go->AddComponent<engine::Light>();
+        light->range = 7.0f;
+        go->AddComponent<Animate>()->light = light;
+    }
+
+    GameObject* canvas = GameObject::CreateUI("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    auto* root = static_cast<engine::RectTransform*>(canvas->transform());
+    root->anchorMin = Vector2(0, 0);
+    root->anchorMax = Vector2(1, 1);
+    root->sizeDelta = Vector2(0, 0);
+    for (int i = 0; i < 6; ++i) {
+        GameObject* panel = GameObject::CreateUI("Panel" + std::to_string(i), canvas->transform());
+        auto* rt = static_cast<engine::RectTransform*>(panel->transform());
+        rt->anchoredPosition = Vector2(-750.0f + 300.0f * static_cast<float>(i), 420.0f);
+        rt->sizeDelta = Vector2(260, 110);
+        panel->AddComponent<engine::Image>()->color = Color(0.1f, 0.12f, 0.15f, 0.9f);
+        GameObject* labelObject = GameObject::CreateUI("Label" + std::to_string(i), panel->transform());
+        auto* lrt = static_cast<engine::RectTransform*>(labelObject->transform());
+        lrt->anchorMin = Vector2(0, 0);
+        lrt->anchorMax = Vector2(1, 1);
+        lrt->sizeDelta = Vector2(0, 0);
+        auto* label = labelObject->AddComponent<engine::Text>();
+        label->text = i % 2 == 0 ? "Power House" : "動力室の扉";
+        label->fontSize = 40;
+    }
+}
+
+double Percentile(std::vector<double> values, double p) {
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<size_t>(std::min(p * static_cast<double>(values.size()), values.size() - 1.0));
+    return values[index];
+}
+
+}  // namespace
+
+int main() {
+    if (std::getenv("DISPLAY") == nullptr && std::getenv("SDL_VIDEODRIVER") == nullptr)
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const auto dataDir = std::filesystem::temp_directory_path() / "qh-sdl-bench";
+    if (std::getenv("XDG_CACHE_HOME") == nullptr) setenv("XDG_CACHE_HOME", (dataDir / "cache").c_str(), 1);
+    engine::ConsoleLogSink console;
+    engine::Debug::AddSink(&console);
+
+    engine::SdlBackend::Options options;
+    options.vsync = false;
+    options.shaderDirectory = std::string(QH_SOURCE_ASSETS) + "/Shaders";
+    engine::SdlBackend backend(options);
+    engine::Runtime::Options runtimeOptions;
+    runtimeOptions.dataDir = dataDir.string();
+    runtimeOptions.assetRoots = {QH_GENERATED_ASSETS, QH_SOURCE_ASSETS};
+    engine::Runtime runtime(runtimeOptions, backend, backend, backend);
+    engine::SceneManager::RegisterScene("SdlRenderBench", &BuildScene);
+    runtime.Start("SdlRenderBench");
+
+    for (int i = 0; i < kWarmUpFrames; ++i) runtime.Step(1.0f / 60.0f);
+    std::vector<double> frameMs;
+    frameMs.reserve(kMeasuredFrames);
+    const long long before = allocations.load();
+    for (int i = 0; i < kMeasuredFrames; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        runtime.Step(1.0f / 60.0f);
+        frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    const long long steadyAllocations = allocations.load() - before;
+
+    const double median = Percentile(frameMs, 0.5);
+    const double p95 = Percentile(frameMs, 0.95);
+    std::printf("SdlRenderBench: %d frames at 1280x720, vsync off, %s\n", kMeasuredFrames,
+                std::getenv("SDL_VIDEODRIVER") != nullptr ? std::getenv("SDL_VIDEODRIVER") : "x11");
+    std::printf("  median frame   %.2f ms  (%.0f fps)\n", median, 1000.0 / median);
+    std::printf("  95th percentile %.2f ms  (%.0f fps)\n", p95, 1000.0 / p95);
+    std::printf("  C++ allocations per steady frame: %.2f\n",
+                static_cast<double>(steadyAllocations) / kMeasuredFrames);
+    engine::Debug::RemoveSink(&console);
+    return p95 <= 1000.0 / 60.0 ? 0 : 1;
+}

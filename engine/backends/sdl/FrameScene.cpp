@@ -1,0 +1,59 @@
+#include "engine/backends/sdl/FrameScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderers.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine::sdl {
+
+namespace {
+
+// Stable and allocation-free (std::stable_sort takes a buffer); the lists are short.
+template <class T, class Less>
+void StableSortSmall(std::vector<T>& items, Less less) {
+    for (size_t i = 1; i < items.size(); ++i) {
+        T item = items[i];
+        size_t j = i;
+        for (; j > 0 && less(item, items[j - 1]); --j) items[j] = items[j - 1];
+        items[j] = item;
+    }
+}
+
+}  // namespace
+
+void FrameScene::Collect(const Scene* scene) {
+    cameras.clear();
+    meshes.clear();
+    sprites.clear();
+    lights.clear();
+    canvases.clear();
+    if (scene == nullptr) return;
+    for (const Transform* root : scene->roots()) Visit(root);
+    StableSortSmall(cameras, [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    StableSortSmall(canvases, [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+}
+
+void FrameScene::Visit(const Transform* t) {
+    const GameObject* go = t->gameObject();
+    if (!go->IsAlive() || !go->activeInHierarchy()) return;
+    for (const auto& c : go->components()) {
+        Component* component = c.get();
+        if (!component->enabled()) continue;
+        if (auto* mesh = dynamic_cast<MeshRenderer*>(component)) {
+            meshes.push_back(mesh);
+        } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(component)) {
+            sprites.push_back(sprite);
+        } else if (auto* light = dynamic_cast<Light*>(component)) {
+            lights.push_back(light);
+        } else if (auto* camera = dynamic_cast<Camera*>(component)) {
+            cameras.push_back(camera);
+        } else if (auto* canvas = dynamic_cast<Canvas*>(component)) {
+            canvases.push_back(canvas);
+        }
+    }
+    for (const Transform* child : t->children()) Visit(child);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,54 @@
+#include "engine/backends/sdl/GlRenderTarget.h"
+
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+
+namespace engine::sdl {
+
+GlRenderTarget::GlRenderTarget(int width, int height, std::shared_ptr<const bool> contextAlive)
+    : contextAlive_(std::move(contextAlive)) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    glGenTextures(1, &color_);
+    glBindTexture(GL_TEXTURE_2D, color_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+    glGenRenderbuffers(1, &depth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Debug::LogError("A render texture of " + std::to_string(width) + "x" + std::to_string(height) +
+                        " could not be made complete; what is drawn into it is lost");
+    }
+    // Start transparent black, as a new render texture reads.
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+GlRenderTarget::~GlRenderTarget() {
+    if (!contextAlive_ || !*contextAlive_) return;
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteRenderbuffers(1, &depth_);
+    glDeleteTextures(1, &color_);
+}
+
+GlRenderTarget& GlRenderTarget::Of(RenderTexture& texture, const std::shared_ptr<const bool>& contextAlive) {
+    if (auto* mine = dynamic_cast<GlRenderTarget*>(texture.gpu.get())) return *mine;
+    auto made = std::make_unique<GlRenderTarget>(texture.width(), texture.height(), contextAlive);
+    GlRenderTarget& ref = *made;
+    texture.gpu = std::move(made);
+    return ref;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,67 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backends/sdl/FrameScene.h"
+#include "engine/backends/sdl/GlMesh.h"
+#include "engine/backends/sdl/SceneLights.h"
+#include "engine/backends/sdl/ShaderLibrary.h"
+#include "engine/backends/sdl/TextureCache.h"
+#include "engine/math/Color.h"
+
+namespace engine {
+class Camera;
+class Material;
+}  // namespace engine
+
+namespace engine::sdl {
+
+// Draws the scene's meshes and sprites as one camera sees them, into whatever framebuffer is
+// bound: opaque surfaces front to back, then transparent ones (and sprites) back to front.
+// An object is drawn when bit `layer` of the camera's culling mask is set.
+class SceneRenderer {
+public:
+    SceneRenderer(ShaderLibrary& shaders, TextureCache& textures, std::shared_ptr<const bool> contextAlive);
+
+    // Once per frame, before the cameras: the lights.
+    void BeginFrame(const FrameScene& scene);
+    void Draw(const FrameScene& scene, const Camera& camera, float aspect);
+
+    // Mesh and sprite materials name their shader; these stand in when it cannot be built.
+    static constexpr const char* kLitShader = "Lit";
+    static constexpr const char* kSpriteShader = "Sprite";
+
+private:
+    struct DrawItem {
+        ShaderProgram* program;
+        const GlMesh* mesh;
+        const Material* material;
+        glm::mat4 model;
+        Color color;
+        GLuint texture;
+        float distance;
+        bool twoSided;
+    };
+    void AddItems(const FrameScene& scene, uint32_t cullingMask, const Vector3& eye);
+    void DrawItems(const std::vector<DrawItem>& items, const glm::mat4& view, const glm::mat4& projection,
+                   const Vector3& eye);
+    void SetPassUniforms(ShaderProgram& program, const glm::mat4& view, const glm::mat4& projection,
+                         const Vector3& eye) const;
+    GLuint TextureOf(const Material& material);
+
+    const std::string litShader_ = kLitShader;  // names kept as strings: no temporaries per draw
+    const std::string spriteShader_ = kSpriteShader;
+    ShaderLibrary& shaders_;
+    TextureCache& textures_;
+    std::shared_ptr<const bool> contextAlive_;
+    std::array<std::unique_ptr<GlMesh>, 5> meshes_;
+    SceneLights lights_;
+    bool reportedTooManyLights_ = false;
+    uint64_t pass_ = 0;
+    std::vector<DrawItem> opaque_;
+    std::vector<DrawItem> transparent_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,156 @@
+#include "engine/backends/sdl/UiRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::sdl {
+
+namespace {
+
+Color Multiply(const Color& a, const Color& b) { return Color(a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a); }
+
+// The picture's rectangle inside rect, keeping its proportions, centred.
+Vector4 FitInside(const Vector4& rect, int pictureWidth, int pictureHeight) {
+    if (pictureWidth <= 0 || pictureHeight <= 0 || rect.z <= 0 || rect.w <= 0) return rect;
+    const float picture = static_cast<float>(pictureWidth) / static_cast<float>(pictureHeight);
+    if (rect.z / rect.w > picture) {
+        const float w = rect.w * picture;
+        return Vector4(rect.x + (rect.z - w) * 0.5f, rect.y, w, rect.w);
+    }
+    const float h = rect.z / picture;
+    return Vector4(rect.x, rect.y + (rect.w - h) * 0.5f, rect.z, h);
+}
+
+constexpr Color kBoxEdge{0.80f, 0.84f, 0.88f, 1.0f};
+constexpr Color kBoxInside{0.05f, 0.06f, 0.08f, 1.0f};
+constexpr Color kBoxCheck{0.45f, 0.80f, 0.95f, 1.0f};
+constexpr Color kFieldBox{0.02f, 0.03f, 0.04f, 1.0f};
+constexpr Color kFieldText{0.92f, 0.94f, 0.96f, 1.0f};
+
+}  // namespace
+
+UiRenderer::UiRenderer(ShaderLibrary& shaders, TextureCache& textures, TextCache& text)
+    : program_(shaders.Require(kShader)), textures_(textures), text_(text) {
+    glGenVertexArrays(1, &vao_);
+}
+
+UiRenderer::~UiRenderer() { glDeleteVertexArrays(1, &vao_); }
+
+void UiRenderer::Draw(const std::vector<Canvas*>& canvases, int width, int height) {
+    if (canvases.empty()) return;
+    scale_ = Canvas::ScaleToScreen();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    program_.Use();
+    const ShaderProgram::Builtins& u = program_.builtins();
+    if (u.screenSize >= 0) glUniform2f(u.screenSize, static_cast<float>(width), static_cast<float>(height));
+    glBindVertexArray(vao_);
+    glActiveTexture(GL_TEXTURE0);
+    for (const Canvas* canvas : canvases) DrawHierarchy(canvas->transform(), canvas);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void UiRenderer::DrawHierarchy(const Transform* t, const Canvas* canvas) {
+    const GameObject* go = t->gameObject();
+    if (!go->IsAlive() || !go->activeInHierarchy()) return;
+    // A canvas inside another one is drawn in its own turn.
+    if (const auto* own = go->GetComponent<Canvas>(); own != nullptr && own != canvas && own->enabled()) return;
+    if (const auto* rt = dynamic_cast<const RectTransform*>(t)) {
+        const Vector4 r = rt->WorldRect() * scale_;
+        DrawObject(go, r);
+    }
+    for (const Transform* child : t->children()) DrawHierarchy(child, canvas);
+}
+
+void UiRenderer::DrawObject(const GameObject* go, const Vector4& rect) {
+    const auto* button = go->GetComponent<Button>();
+    if (const auto* image = go->GetComponent<Image>(); image != nullptr && image->enabled()) {
+        Color color = image->color;
+        if (button != nullptr && button->enabled()) color = Multiply(color, button->CurrentTint());
+        if (image->sprite) {
+            const GlTexture& picture = textures_.Get(image->sprite->file);
+            const Vector4 r = image->preserveAspect ? FitInside(rect, picture.width(), picture.height()) : rect;
+            Fill(r, color, picture.id());
+        } else {
+            Fill(rect, color, textures_.White().id());
+        }
+    }
+    if (const auto* toggle = dynamic_cast<const Toggle*>(button); toggle != nullptr && toggle->enabled()) {
+        DrawToggleBox(toggle->isOn, rect);
+    }
+    if (const auto* field = go->GetComponent<InputField>(); field != nullptr && field->enabled()) {
+        if (go->GetComponent<Image>() == nullptr) Fill(rect, kFieldBox, textures_.White().id());
+        // The entry sits left in its box, a little in from the edge, at about half the box's height.
+        const float padding = 12.0f * scale_;
+        const Vector4 inner(rect.x + padding, rect.y, std::max(rect.z - 2 * padding, 0.0f), rect.w);
+        const float units = std::max(rect.w / scale_ * 0.5f, 1.0f);
+        DrawLabel(field->GetInstanceID(), field->text, units, false, false, static_cast<int>(TextAnchor::MiddleLeft),
+                  kFieldText, inner);
+    }
+    if (const auto* label = go->GetComponent<Text>(); label != nullptr && label->enabled()) {
+        DrawLabel(label->GetInstanceID(), label->text, static_cast<float>(label->fontSize), label->bold, label->wrap,
+                  static_cast<int>(label->alignment), label->color, rect);
+    }
+}
+
+void UiRenderer::DrawToggleBox(bool on, const Vector4& rect) {
+    // A square box at the toggle's left end, where the caption leaves room for it.
+    const float side = std::round(std::min(rect.w, rect.z) * 0.6f);
+    const float x = std::round(rect.x + (std::min(rect.w, rect.z) - side) * 0.5f);
+    const float y = std::round(rect.y + (rect.w - side) * 0.5f);
+    const float edge = std::max(2.0f, std::round(side * 0.08f));
+    const GLuint white = textures_.White().id();
+    Fill(Vector4(x, y, side, side), kBoxEdge, white);
+    Fill(Vector4(x + edge, y + edge, side - 2 * edge, side - 2 * edge), kBoxInside, white);
+    if (on) {
+        const float inset = edge * 2.5f;
+        Fill(Vector4(x + inset, y + inset, side - 2 * inset, side - 2 * inset), kBoxCheck, white);
+    }
+}
+
+void UiRenderer::DrawLabel(int64_t owner, std::string_view text, float fontUnits, bool bold, bool wrap, int alignment,
+                           const Color& color, const Vector4& rect) {
+    if (text.empty() || color.a <= 0.0f) return;
+    TextRequest request;
+    request.text = text;
+    request.pixelSize = std::max(1, static_cast<int>(std::lround(fontUnits * scale_)));
+    request.bold = bold;
+    request.maxWidth = std::max(1, static_cast<int>(std::floor(rect.z)));
+    request.wrap = wrap;
+    request.alignment = static_cast<TextAnchor>(alignment);
+    const TextImage& image = text_.Get(owner, request);
+    if (image.texture == nullptr) return;
+
+    // Place the block by the anchor: column 0 left, 1 centre, 2 right; row 0 top, 1 middle, 2 bottom.
+    const int column = alignment % 3, row = alignment / 3;
+    const auto w = static_cast<float>(image.width), h = static_cast<float>(image.height);
+    const float x = column == 0 ? rect.x : column == 1 ? rect.x + (rect.z - w) * 0.5f : rect.x + rect.z - w;
+    const float y = row == 0 ? rect.y + rect.w - h : row == 1 ? rect.y + (rect.w - h) * 0.5f : rect.y;
+    // Whole pixels keep the glyphs sharp.
+    Fill(Vector4(std::round(x), std::round(y), w, h), color, image.texture->id());
+}
+
+void UiRenderer::Fill(const Vector4& rect, const Color& color, GLuint texture, const Vector4& uv) {
+    if (rect.z <= 0 || rect.w <= 0 || color.a <= 0.0f) return;
+    const ShaderProgram::Builtins& u = program_.builtins();
+    glUniform4f(u.rect, rect.x, rect.y, rect.z, rect.w);
+    glUniform4f(u.uvRect, uv.x, uv.y, uv.z, uv.w);
+    glUniform4f(u.color, color.r, color.g, color.b, color.a);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+}  // namespace engine::sdl

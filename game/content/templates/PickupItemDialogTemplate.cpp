@@ -1,0 +1,25 @@
+// The pickup dialog: the item's picture above its text, and OK.
+#include "game/content/UiKit.h"
+#include "game/content/templates/DialogWindow.h"
+#include "game/content/templates/TemplateRegistration.h"
+#include "game/dialogs/PickupItemDialog.h"
+
+namespace Quenhollow::content {
+namespace {
+
+using engine::Vector2;
+
+engine::GameObject* BuildPickupItemDialog() {
+    const DialogWindow frame = MakeDialogWindow("PickupItemDialog", Vector2(1160, 780));
+    auto* dialog = frame.root->AddComponent<PickupItemDialog>();
+    dialog->_dialogPanelImage = ui::MakePicture(frame.window, "Picture", Vector2(0, 150), Vector2(560, 380));
+    dialog->_description = ui::MakeLabel(frame.window, "Description", "", 36, Vector2(0, -135), Vector2(1040, 170));
+    dialog->_okButton = ui::MakeButton(frame.window, "PickupOkButton", "OK", Vector2(0, -300), Vector2(320, 100));
+    dialog->SetEnabled(false);  // ShowAsync switches it on once filled
+    return frame.root;
+}
+
+const TemplateRegistration registration{PickupItemDialog::TemplatePath, &BuildPickupItemDialog};
+
+}  // namespace
+}  // namespace Quenhollow::content

@@ -1,0 +1,26 @@
+#include "game/play/CurrentAreaDispController.h"
+
+#include <stdexcept>
+
+#include "engine/ui/Graphic.h"
+#include "game/data/Const.h"
+#include "game/data/UserDataManager.h"
+#include "game/play/GameManager.h"
+#include "game/play/SceneManagers.h"
+
+namespace Quenhollow {
+
+void CurrentAreaDispController::Start() {
+    // A label that cannot be written must not stop the warp that changed the spot.
+    RequireGameManager()
+        .oneGame.NowSpot.Subscribe([this](const Spot& spot) { RunLogged([this, spot] { UpdateNowSpotDisp(spot); }); })
+        .AddTo(this);
+}
+
+void CurrentAreaDispController::UpdateNowSpotDisp(Spot spot) {
+    if (text == nullptr) throw std::runtime_error("CurrentAreaDispController: text is not set");
+    const auto language = static_cast<Language>(UserDataManager::configUser().Language);
+    text->text = Const::areaDict.at({spot, language});
+}
+
+}  // namespace Quenhollow

@@ -1,0 +1,32 @@
+#include "game/play/LetterTouchController.h"
+
+#include <stdexcept>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Renderers.h"
+#include "game/data/MasterDataManager.h"
+#include "game/data/UserDataManager.h"
+#include "game/dialogs/MessageDialog.h"
+#include "game/play/TouchInput.h"
+
+namespace Quenhollow {
+
+void LetterTouchController::Awake() {
+    auto* renderer = GetComponent<engine::SpriteRenderer>();
+    if (renderer == nullptr) throw std::runtime_error("LetterTouchController: " + name() + " has no SpriteRenderer");
+    renderer->material();  // its own copy, so the outline stays on this letter
+    mat = renderer->sharedMaterial;
+    mat->SetFloat("_OutLineSpread", kOutlineSpread);
+    SubscribeTouches(this, [this] { OnTouch(); });
+}
+
+void LetterTouchController::OnTouch() {
+    if (!TouchAllowed(*this)) return;
+    engine::Debug::Log("タッチした");
+    const LetterMaster& letter = MasterDataManager::LetterMasters().at(static_cast<int32_t>(letterNo));
+    const int32_t language = UserDataManager::configUser().Language;
+    MessageDialog::ShowAsync(letter.Description.value().at(static_cast<size_t>(language))).Forget();
+}
+
+}  // namespace Quenhollow

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GameRun {
+    int exitCode = -1;
+    std::string out;  // the game log
+    std::string err;  // the engine trace
+
+    int CountOut(const std::string& line) const { return Count(out, line + "\n"); }
+    int CountErr(const std::string& line) const { return Count(err, line + "\n"); }
+    size_t ErrAt(const std::string& line) const { return err.find(line + "\n"); }
+
+private:
+    static int Count(const std::string& text, const std::string& what) {
+        int n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+        return n;
+    }
+};
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Plays the stage scene headless with its own data folder, as a player would start it from a shell.
+class PlayE2ETest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device rd;
+        dataDir = fs::temp_directory_path() / ("qh-play-e2e-" + std::to_string(rd()) + std::to_string(rd()));
+        fs::create_directories(dataDir);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dataDir, ec);
+    }
+    static fs::path Script(const std::string& name) { return fs::path(QH_SOURCE_ASSETS) / ".." / "tests" / "e2e" / name; }
+
+    // flags: e.g. "--frames 120" or "--script FILE".
+    GameRun Play(const std::string& flags) const {
+        const fs::path errFile = dataDir / "stderr.txt";
+        const std::string command = std::string("'") + QH_GAME_BINARY + "' --headless --scene Quenhollow_Stage01 --trace " +
+                                    flags + " --data-dir '" + dataDir.string() + "' 2>'" + errFile.string() + "'";
+        GameRun run;
+        FILE* pipe = ::popen(command.c_str(), "r");
+        if (pipe == nullptr) return run;
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
+        const int status = ::pclose(pipe);
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.err = ReadBytes(errFile);
+        return run;
+    }
+    GameRun PlayScript(const std::string& name, long frames) const {
+        return Play("--frames " + std::to_string(frames) + " --script '" + Script(name).string() + "'");
+    }
+
+    fs::path dataDir;
+};
+
+TEST_F(PlayE2ETest, TheStageStartsAndWarpsThePlayerToTheCorridor) {
+    const GameRun run = Play("--frames 120");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.CountOut("info: Intialize Complete"), 1) << run.out;
+    EXPECT_EQ(run.CountErr("trace: play Warp on SE1"), 1) << run.err;
+    EXPECT_EQ(run.out.find("exception: "), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("error: "), std::string::npos) << run.out;
+}
+
+TEST_F(PlayE2ETest, TheWalkthroughSolvesThePuzzleAndReachesTheClearScene) {
+    const GameRun run = PlayScript("walkthrough.script", 20000);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    // Every scripted click found its object and nothing failed on the way.
+    EXPECT_EQ(run.out.find("error: "), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("exception: "), std::string::npos) << run.out;
+    EXPECT_EQ(run.CountOut("info: 正解！！"), 4) << run.out;              // four codes
+    EXPECT_EQ(run.CountOut("info: 入力文字が違います"), 1) << run.out;    // 650 is not 0650
+    EXPECT_EQ(run.CountOut("info: Close LockedItem Dialog"), 6) << run.out;  // 4 openings, 1 too early, 1 again
+    EXPECT_EQ(run.CountErr("trace: instantiate Prefabs/UI/PickedupItemIcon/PickedupItemIconPrefab"), 4) << run.err;
+    EXPECT_EQ(run.CountErr("trace: instantiate Prefabs/Dialogs/GameOverDialog/GameOverDialogPrefab"), 0);
+
+    const size_t musicOff = run.ErrAt("trace: stop BGM1");
+    const size_t door = run.ErrAt("trace: play Open_Exit_Door on SE1");
+    const size_t clear = run.ErrAt("trace: scene loaded Quenhollow_Clear");
+    ASSERT_NE(door, std::string::npos) << run.err;
+    ASSERT_NE(clear, std::string::npos) << run.err;
+    EXPECT_LT(musicOff, door);
+    EXPECT_LT(door, clear);
+}
+
+TEST_F(PlayE2ETest, LeftAloneThePlayRunsOutOfTimeIntoTheGameOverDialogAndStartsAgain) {
+    const GameRun run = PlayScript("timeout.script", 37000);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.CountErr("trace: instantiate Prefabs/Dialogs/GameOverDialog/GameOverDialogPrefab"), 1) << run.err;
+    EXPECT_EQ(run.CountErr("trace: scene loaded Quenhollow_Stage01"), 2) << run.err;  // played again
+    EXPECT_EQ(run.CountOut("info: Intialize Complete"), 2) << run.out;
+    EXPECT_EQ(run.out.find("exception: "), std::string::npos) << run.out;
+}
+
+}  // namespace

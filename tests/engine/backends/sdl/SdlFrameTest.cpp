@@ -1,0 +1,579 @@
+// The window backend end to end: a scene of our own runs for a few frames in a real window (on a
+// private Xvfb server or SDL's offscreen driver), the screenshot of the last frame is read back,
+// and the test looks at its pixels as a player would.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/backends/sdl/SdlBackend.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderers.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/engine/backends/sdl/VirtualDisplay.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+using engine::Vector4;
+using qhtest::VirtualDisplay;
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+};
+
+// A saved screenshot, read back with SDL_image.
+class Picture {
+public:
+    static Picture Load(const fs::path& file) {
+        Picture p;
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        if (loaded == nullptr) return p;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        p.width = rgba->w;
+        p.height = rgba->h;
+        p.alphaOpaque = true;
+        p.pixels.resize(static_cast<size_t>(p.width * p.height) * 4);
+        for (int y = 0; y < p.height; ++y) {
+            const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
+            std::copy(row, row + p.width * 4, p.pixels.begin() + static_cast<std::ptrdiff_t>(y * p.width * 4));
+            for (int x = 0; x < p.width; ++x) p.alphaOpaque = p.alphaOpaque && row[x * 4 + 3] == 255;
+        }
+        SDL_FreeSurface(rgba);
+        return p;
+    }
+    // y counts from the bottom, as the engine's screen coordinates do.
+    Rgb At(int x, int yUp) const {
+        const size_t i = (static_cast<size_t>(height - 1 - yUp) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+        return Rgb{pixels[i], pixels[i + 1], pixels[i + 2]};
+    }
+    Rgb At(Vector2 p) const { return At(static_cast<int>(p.x), static_cast<int>(p.y)); }
+    // Pixels in rect (pixels, lower-left origin) brighter than `level` on every channel: glyph ink.
+    int CountInk(const Vector4& rect, int level = 128) const {
+        int count = 0;
+        for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.y + rect.w); ++y)
+            for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.x + rect.z); ++x) {
+                const Rgb c = At(x, y);
+                count += c.r > level && c.g > level && c.b > level;
+            }
+        return count;
+    }
+    size_t DistinctColours() const {
+        std::set<uint32_t> seen;
+        for (size_t i = 0; i < pixels.size(); i += 4)
+            seen.insert(uint32_t(pixels[i]) << 16 | uint32_t(pixels[i + 1]) << 8 | pixels[i + 2]);
+        return seen.size();
+    }
+
+    int width = 0, height = 0;
+    bool alphaOpaque = false;
+    std::vector<uint8_t> pixels;  // RGBA, top row first
+};
+
+// What a camera shows, kept while the scene lives (the scene is gone when the picture is read).
+glm::mat4 ViewProjection(const engine::Camera& camera) {
+    const float aspect = static_cast<float>(engine::Screen::width) / static_cast<float>(engine::Screen::height);
+    return camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
+}
+
+// Where a world point lands on the screen, in pixels from the lower left.
+Vector2 OnScreen(const glm::mat4& viewProjection, const Vector3& world) {
+    const glm::vec4 clip = viewProjection * glm::vec4(world, 1.0f);
+    const Vector2 ndc = Vector2(clip) / clip.w;
+    return Vector2((ndc.x * 0.5f + 0.5f) * engine::Screen::width, (ndc.y * 0.5f + 0.5f) * engine::Screen::height);
+}
+
+Vector4 PixelRect(GameObject* go) {
+    return static_cast<engine::RectTransform*>(go->transform())->WorldRect() * engine::Canvas::ScaleToScreen();
+}
+
+Vector2 Centre(const Vector4& r) { return Vector2(r.x + r.z * 0.5f, r.y + r.w * 0.5f); }
+
+// --- small scene builders ---
+
+engine::Camera* MakeCamera(const std::string& name, Vector3 position, Color background) {
+    GameObject* go = GameObject::Create(name);
+    go->transform()->localPosition = position;
+    auto* camera = go->AddComponent<engine::Camera>();
+    camera->backgroundColor = background;
+    return camera;
+}
+
+engine::MeshRenderer* MakeMesh(const std::string& name, engine::PrimitiveMesh mesh, Vector3 position, Color color,
+                               Vector3 scale = Vector3(1.0f)) {
+    GameObject* go = GameObject::Create(name);
+    go->transform()->localPosition = position;
+    go->transform()->localScale = scale;
+    auto* r = go->AddComponent<engine::MeshRenderer>();
+    r->mesh = mesh;
+    r->material()->color = color;
+    return r;
+}
+
+void MakePointLight(Vector3 position, Color color, float range, float intensity = 1.0f) {
+    GameObject* go = GameObject::Create("Lamp");
+    go->transform()->localPosition = position;
+    auto* light = go->AddComponent<engine::Light>();
+    light->type = engine::LightType::Point;
+    light->color = color;
+    light->range = range;
+    light->intensity = intensity;
+}
+
+GameObject* MakeCanvas(const std::string& name, int order) {
+    GameObject* go = GameObject::CreateUI(name);
+    go->AddComponent<engine::Canvas>()->sortingOrder = order;
+    auto* rt = static_cast<engine::RectTransform*>(go->transform());
+    rt->anchorMin = Vector2(0, 0);
+    rt->anchorMax = Vector2(1, 1);
+    rt->sizeDelta = Vector2(0, 0);
+    return go;
+}
+
+GameObject* MakeElement(GameObject* parent, const std::string& name, Vector2 position, Vector2 size) {
+    GameObject* go = GameObject::CreateUI(name, parent->transform());
+    auto* rt = static_cast<engine::RectTransform*>(go->transform());
+    rt->anchoredPosition = position;
+    rt->sizeDelta = size;
+    return go;
+}
+
+engine::Image* MakePanel(GameObject* parent, const std::string& name, Vector2 position, Vector2 size, Color color) {
+    auto* image = MakeElement(parent, name, position, size)->AddComponent<engine::Image>();
+    image->color = color;
+    return image;
+}
+
+engine::Text* MakeLabel(GameObject* parent, const std::string& name, const std::string& text, Vector2 position,
+                        Vector2 size) {
+    auto* label = MakeElement(parent, name, position, size)->AddComponent<engine::Text>();
+    label->text = text;
+    label->fontSize = 48;
+    label->color = Color::White();
+    return label;
+}
+
+// An opaque picture file of one colour.
+void WritePng(const fs::path& file, int w, int h, SDL_Color c) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+    ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0);
+    SDL_FreeSurface(s);
+}
+
+// A post effect that draws the camera's image through a material of the "Blit" shader.
+class Tint final : public engine::PostEffect {
+public:
+    engine::Material material{"Blit"};
+    int* calls = nullptr;  // outlives the scene
+    void OnRenderImage(engine::RenderTexture* src, engine::RenderTexture* dst) override {
+        ++*calls;
+        engine::Graphics::Blit(src, dst, &material);
+    }
+};
+
+// Changes a label's text on a given frame, as game code does.
+class Retext final : public engine::Component {
+public:
+    engine::Text* label = nullptr;
+    std::string text;
+    int onFrame = 0;
+
+protected:
+    void Update() override {
+        if (++frames_ == onFrame) label->text = text;
+    }
+
+private:
+    int frames_ = 0;
+};
+
+class SdlFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device rd;
+        dir = fs::temp_directory_path() / ("qh-sdl-test-" + std::to_string(rd()) + std::to_string(rd()));
+        fs::create_directories(dir);
+        // Mesa keeps its shader cache under XDG_CACHE_HOME: keep it in the build folder.
+        setenv("XDG_CACHE_HOME", (fs::path(QH_GAME_BINARY).parent_path() / "test-cache").c_str(), 1);
+        engine::Debug::AddSink(&log);
+        savedScreen = Vector2(engine::Screen::width, engine::Screen::height);
+    }
+    void TearDown() override {
+        // The window set the screen's size; headless tests after this one expect their own.
+        engine::Screen::width = static_cast<int>(savedScreen.x);
+        engine::Screen::height = static_cast<int>(savedScreen.y);
+        engine::Debug::RemoveSink(&log);
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    // Runs the scene built by `build` for `frames` frames in a 1280x720 window and returns the
+    // screenshot taken after the last one.
+    Picture Run(const std::string& scene, std::function<void()> build, int frames,
+                VirtualDisplay::Kind kind = VirtualDisplay::Kind::Offscreen, const std::string& shaders = QH_SHADERS_DIR) {
+        VirtualDisplay display(kind);
+        engine::SdlBackend::Options options;
+        options.vsync = false;
+        options.shaderDirectory = shaders;
+        options.screenshotFile = (dir / "shot.png").string();
+        options.screenshotFrame = frames;
+        engine::SdlBackend backend(options);
+        {
+            engine::Runtime::Options runtimeOptions;
+            runtimeOptions.dataDir = (dir / "data").string();
+            runtimeOptions.assetRoots = {QH_GENERATED_ASSETS, QH_SOURCE_ASSETS};
+            engine::Runtime runtime(runtimeOptions, backend, backend, backend);
+            engine::SceneManager::RegisterScene(scene, std::move(build));
+            runtime.Start(scene);
+            int ran = 0;
+            while (!runtime.CloseRequested() && ran < frames + 5) {
+                runtime.Step();
+                ++ran;
+            }
+            EXPECT_EQ(ran, frames) << "the window should ask to close right after its screenshot";
+        }
+        return Picture::Load(dir / "shot.png");
+    }
+
+    int Errors() const { return log.Count(engine::LogLevel::Error) + log.Count(engine::LogLevel::Exception); }
+
+    fs::path dir;
+    engine::CaptureLogSink log;
+    Vector2 savedScreen;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The window itself.
+
+TEST_F(SdlFrameTest, TheScreenIsTheDrawableSizeAndTheClockCountsAStallAsATenthOfASecondAtMost) {
+    VirtualDisplay display(VirtualDisplay::Kind::Offscreen);
+    engine::SdlBackend::Options options;
+    options.vsync = false;
+    options.shaderDirectory = QH_SHADERS_DIR;
+    engine::SdlBackend backend(options);
+    EXPECT_EQ(engine::Screen::width, 1280);
+    EXPECT_EQ(engine::Screen::height, 720);
+    EXPECT_NEAR(backend.NextFrameDelta(), 1.0f / 60.0f, 1e-6f);  // the first frame has no past
+    SDL_Delay(30);
+    const float ordinary = backend.NextFrameDelta();
+    EXPECT_GE(ordinary, 0.025f);
+    EXPECT_LT(ordinary, 0.1f);
+    SDL_Delay(250);
+    EXPECT_FLOAT_EQ(backend.NextFrameDelta(), 0.1f);
+    EXPECT_FALSE(backend.CloseRequested());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The scene and the interface, on both kinds of display.
+
+struct Showcase {
+    glm::mat4 camera{1.0f};
+    Vector4 english, japanese, blank, toggleOn, toggleOff, field, stacked, ordered;
+};
+
+void BuildShowcase(Showcase& s) {
+    using engine::PrimitiveMesh;
+    engine::Camera* camera = MakeCamera("Camera", Vector3(0, 1, -5), Color(0.05f, 0.05f, 0.12f));
+    camera->isMain = true;
+    camera->cullingMask = ~(1u << engine::Layers::Outline);
+    s.camera = ViewProjection(*camera);
+    MakeMesh("Floor", PrimitiveMesh::Plane, Vector3(0, 0, 0), Color(0.5f, 0.5f, 0.5f), Vector3(12, 1, 12));
+    MakeMesh("RedCube", PrimitiveMesh::Cube, Vector3(-1.5f, 1, 0), Color::White());
+    MakePointLight(Vector3(-1.5f, 1, -1.6f), Color(1, 0, 0), 4.0f, 1.5f);
+    MakeMesh("GreenBall", PrimitiveMesh::Sphere, Vector3(1.5f, 1, 0), Color::White());
+    MakePointLight(Vector3(1.5f, 1, -1.6f), Color(0, 1, 0), 4.0f, 1.5f);
+    // On a layer the camera leaves out: must not show.
+    auto* hidden = MakeMesh("Hidden", PrimitiveMesh::Cube, Vector3(0, 2.6f, 0), Color(1, 0, 1));
+    hidden->material()->emission = Color(1, 0, 1);
+    hidden->gameObject()->SetLayer(engine::Layers::Outline);
+
+    // Created first but sorted above the other canvas.
+    GameObject* top = MakeCanvas("TopCanvas", 5);
+    s.ordered = PixelRect(MakePanel(top, "Red", Vector2(750, 0), Vector2(120, 120), Color(1, 0, 0))->gameObject());
+
+    GameObject* canvas = MakeCanvas("Canvas", 0);
+    MakePanel(canvas, "Green", Vector2(750, 0), Vector2(120, 120), Color(0, 1, 0));
+    MakePanel(canvas, "Strip", Vector2(0, -380), Vector2(1900, 160), Color(0.1f, 0.1f, 0.1f));
+    s.english = PixelRect(MakeLabel(canvas, "English", "Open the heavy door", Vector2(-550, -380), Vector2(600, 120))
+                              ->gameObject());
+    s.japanese = PixelRect(
+        MakeLabel(canvas, "Japanese", "扉の鍵を探してください", Vector2(400, -380), Vector2(600, 120))->gameObject());
+    s.blank = PixelRect(MakeElement(canvas, "Blank", Vector2(-100, -380), Vector2(250, 120)));
+
+    auto makeToggle = [&](const std::string& name, Vector2 at, bool on) {
+        GameObject* go = MakeElement(canvas, name, at, Vector2(300, 90));
+        go->AddComponent<engine::Image>()->color = Color(0.2f, 0.25f, 0.3f);
+        go->AddComponent<engine::Toggle>()->isOn = on;
+        return PixelRect(go);
+    };
+    s.toggleOn = makeToggle("ToggleOn", Vector2(-700, 350), true);
+    s.toggleOff = makeToggle("ToggleOff", Vector2(-300, 350), false);
+
+    GameObject* field = MakeElement(canvas, "Code", Vector2(200, 350), Vector2(360, 90));
+    field->AddComponent<engine::InputField>()->text = "4721";
+    s.field = PixelRect(field);
+
+    // Within one canvas, the later sibling lies on top.
+    MakePanel(canvas, "Blue", Vector2(650, 350), Vector2(160, 160), Color(0, 0, 1));
+    s.stacked = PixelRect(MakePanel(canvas, "Yellow", Vector2(700, 300), Vector2(160, 160), Color(1, 1, 0))->gameObject());
+}
+
+class SdlShowcaseTest : public SdlFrameTest, public ::testing::WithParamInterface<VirtualDisplay::Kind> {};
+
+TEST_P(SdlShowcaseTest, TheScreenshotShowsTheLitSceneAndTheInterfaceWithEnglishAndJapaneseText) {
+    Showcase s;
+    const Picture shot = Run(std::string("SdlTest_Showcase_") + VirtualDisplay::Name(GetParam()),
+                             [&s] { BuildShowcase(s); }, 4, GetParam());
+    ASSERT_EQ(shot.width, 1280);
+    ASSERT_EQ(shot.height, 720);
+    EXPECT_TRUE(shot.alphaOpaque);
+    EXPECT_GT(shot.DistinctColours(), 200u) << "not one flat colour";
+    EXPECT_EQ(Errors(), 0);
+
+    // Lit by its lamp's colour: the front faces show (the winding suits the left-handed camera).
+    const Rgb cube = shot.At(OnScreen(s.camera, Vector3(-1.5f, 1, -0.5f)));
+    EXPECT_GT(cube.r, 150);
+    EXPECT_GT(cube.r, 2 * cube.g);
+    EXPECT_GT(cube.r, 2 * cube.b);
+    const Rgb ball = shot.At(OnScreen(s.camera, Vector3(1.5f, 1, -0.5f)));
+    EXPECT_GT(ball.g, 150);
+    EXPECT_GT(ball.g, 2 * ball.r);
+    // The culled cube leaves the background colour.
+    const Rgb behind = shot.At(OnScreen(s.camera, Vector3(0, 2.6f, -0.5f)));
+    EXPECT_NEAR(behind.r, 13, 3);
+    EXPECT_NEAR(behind.g, 13, 3);
+    EXPECT_NEAR(behind.b, 31, 3);
+
+    // Text: glyph ink inside the labels' rectangles, none where there is no label.
+    const int english = shot.CountInk(s.english);
+    const int japanese = shot.CountInk(s.japanese);
+    EXPECT_GT(english, 400);
+    EXPECT_GT(japanese, 800);
+    EXPECT_LT(english, static_cast<int>(s.english.z * s.english.w) / 3);
+    EXPECT_LT(japanese, static_cast<int>(s.japanese.z * s.japanese.w) / 2);
+    EXPECT_EQ(shot.CountInk(s.blank), 0);
+    EXPECT_GT(shot.CountInk(s.field, 150), 50) << "the input field shows its text";
+
+    // A toggle's box shows its state.
+    const Rgb on = shot.At(s.toggleOn.x + s.toggleOn.w * 0.5f, s.toggleOn.y + s.toggleOn.w * 0.5f);
+    const Rgb off = shot.At(s.toggleOff.x + s.toggleOff.w * 0.5f, s.toggleOff.y + s.toggleOff.w * 0.5f);
+    EXPECT_GT(on.b, 200);
+    EXPECT_LT(off.b, 40);
+
+    // Stacking: the higher canvas above the lower; the later sibling above the earlier.
+    const Rgb ordered = shot.At(Centre(s.ordered));
+    EXPECT_EQ(ordered.r, 255);
+    EXPECT_EQ(ordered.g, 0);
+    const Rgb stacked = shot.At(s.stacked.x + 10, s.stacked.y + s.stacked.w - 10);
+    EXPECT_EQ(stacked.r, 255);
+    EXPECT_EQ(stacked.b, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, SdlShowcaseTest,
+                         ::testing::Values(VirtualDisplay::Kind::Xvfb, VirtualDisplay::Kind::Offscreen),
+                         [](const auto& info) { return std::string(VirtualDisplay::Name(info.param)); });
+
+// ---------------------------------------------------------------------------------------------
+// Post effects, render textures, stacked cameras.
+
+TEST_F(SdlFrameTest, PostEffectsChainFromTheCameraToTheScreen) {
+    int noBlueCalls = 0, noRedCalls = 0;
+    const Picture shot = Run(
+        "SdlTest_PostEffects",
+        [&] {
+            engine::Camera* camera = MakeCamera("Camera", Vector3(0, 0, -3), Color(0.6f, 0.2f, 0.8f));
+            camera->isMain = true;
+            auto* noBlue = camera->gameObject()->AddComponent<Tint>();
+            noBlue->material.color = Color(1, 1, 0, 1);
+            noBlue->calls = &noBlueCalls;
+            auto* noRed = camera->gameObject()->AddComponent<Tint>();
+            noRed->material.color = Color(0, 1, 1, 1);
+            noRed->calls = &noRedCalls;
+            MakeMesh("Box", engine::PrimitiveMesh::Cube, Vector3(0, 0, 0), Color::White());
+            MakePointLight(Vector3(0, 0, -1.5f), Color::White(), 5.0f);
+        },
+        3);
+    ASSERT_EQ(shot.width, 1280);
+    EXPECT_EQ(noBlueCalls, 3);  // once a frame
+    EXPECT_EQ(noRedCalls, 3);
+    // Both effects ran, in order: only green is left of the background and of the lit box.
+    const Rgb background = shot.At(20, 20);
+    EXPECT_EQ(background.r, 0);
+    EXPECT_EQ(background.b, 0);
+    EXPECT_NEAR(background.g, 51, 2);
+    const Rgb box = shot.At(640, 360);
+    EXPECT_EQ(box.r, 0);
+    EXPECT_EQ(box.b, 0);
+    EXPECT_GT(box.g, 150);
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(SdlFrameTest, ACameraDrawsIntoItsRenderTextureAndStackedCamerasKeepTheScreen) {
+    engine::RenderTexture mirror(128, 128);
+    glm::mat4 overlayView(1.0f);
+    const Picture shot = Run(
+        "SdlTest_Targets",
+        [&] {
+            using engine::PrimitiveMesh;
+            // Far off to the side: a yellow box only the mirror camera sees, into the texture.
+            auto* mirrorCamera = MakeCamera("MirrorCamera", Vector3(20, 0, -2), Color(0, 0, 0));
+            mirrorCamera->depth = -1;
+            mirrorCamera->targetTexture = &mirror;
+            mirrorCamera->cullingMask = 1u << engine::Layers::Water;
+            auto* yellow = MakeMesh("YellowBox", PrimitiveMesh::Cube, Vector3(20, 0, 0), Color(0, 0, 0));
+            yellow->material()->emission = Color(1, 1, 0);
+            yellow->gameObject()->SetLayer(engine::Layers::Water);
+
+            // The main camera looks at a quad that shows the texture.
+            auto* main = MakeCamera("Camera", Vector3(0, 0, -3), Color(0, 0, 0.3f));
+            main->isMain = true;
+            main->cullingMask = 1u << engine::Layers::Default;
+            auto* screen = MakeMesh("Screen", PrimitiveMesh::Quad, Vector3(0, 0, 0), Color::White(), Vector3(2, 2, 1));
+            screen->material()->shader = "Sprite";
+            screen->material()->renderTexture = &mirror;
+
+            // A later camera over the screen: it adds its red box and must not wipe the image.
+            auto* overlay = MakeCamera("OverlayCamera", Vector3(40, 0, -3), Color(1, 1, 1));
+            overlay->depth = 5;
+            overlay->cullingMask = 1u << engine::Layers::TransparentFX;
+            auto* red = MakeMesh("RedBox", PrimitiveMesh::Cube, Vector3(40, 1.2f, 0), Color(0, 0, 0),
+                                 Vector3(0.4f));
+            red->material()->emission = Color(1, 0, 0);
+            red->gameObject()->SetLayer(engine::Layers::TransparentFX);
+            overlayView = ViewProjection(*overlay);
+        },
+        3);
+    ASSERT_EQ(shot.width, 1280);
+    const Rgb centre = shot.At(640, 360);
+    EXPECT_GT(centre.r, 240);
+    EXPECT_GT(centre.g, 240);
+    EXPECT_LT(centre.b, 20);
+    const Rgb corner = shot.At(20, 20);  // the main camera's background, not the overlay's white
+    EXPECT_LT(corner.r, 10);
+    EXPECT_NEAR(corner.b, 77, 2);
+    const Rgb red = shot.At(OnScreen(overlayView, Vector3(40, 1.2f, -0.2f)));
+    EXPECT_GT(red.r, 240);
+    EXPECT_LT(red.g, 20);
+    EXPECT_EQ(Errors(), 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shaders that cannot be used.
+
+TEST_F(SdlFrameTest, AShaderThatFailsIsLoggedOnceAndItsObjectsAreDrawnLit) {
+    const fs::path shaders = dir / "Shaders";
+    fs::copy(QH_SHADERS_DIR, shaders);
+    {
+        std::ofstream(shaders / "Broken.vert") << "#version 330 core\nvoid main() { gl_Position = vec4(0); }\n";
+        std::ofstream(shaders / "Broken.frag") << "#version 330 core\nout vec4 c;\nvoid main() { c = oops; }\n";
+    }
+    const Picture shot = Run(
+        "SdlTest_BrokenShader",
+        [] {
+            MakeCamera("Camera", Vector3(0, 0, -3), Color(0, 0, 0))->isMain = true;
+            auto* broken = MakeMesh("Broken", engine::PrimitiveMesh::Cube, Vector3(-0.8f, 0, 0), Color(0, 0, 0),
+                                    Vector3(0.8f));
+            broken->material()->shader = "Broken";
+            broken->material()->emission = Color(0, 0, 1);
+            auto* missing = MakeMesh("Missing", engine::PrimitiveMesh::Cube, Vector3(0.8f, 0, 0), Color(0, 0, 0),
+                                     Vector3(0.8f));
+            missing->material()->shader = "NoSuchShader";
+            missing->material()->emission = Color(0, 1, 0);
+        },
+        4, VirtualDisplay::Kind::Offscreen, shaders.string());
+    ASSERT_EQ(shot.width, 1280);
+    EXPECT_GT(shot.At(640 - 180, 360).b, 240) << "drawn with Lit instead";
+    EXPECT_GT(shot.At(640 + 180, 360).g, 240) << "drawn with Lit instead";
+    int brokenLines = 0, missingLines = 0;
+    for (const auto& e : log.entries) {
+        if (e.text.find("Shader Broken cannot be used (fragment shader: ") == 0) ++brokenLines;
+        if (e.text.find("Shader NoSuchShader cannot be used (cannot read ") == 0) ++missingLines;
+    }
+    EXPECT_EQ(brokenLines, 1);
+    EXPECT_EQ(missingLines, 1);
+    EXPECT_EQ(Errors(), 2);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sprites in the scene and in the interface, and labels that change.
+
+TEST_F(SdlFrameTest, SpritesDrawTheirPictureAndOnlyTheLetterWithASpreadGetsAnOutline) {
+    const fs::path png = dir / "red.png";
+    WritePng(png, 64, 64, SDL_Color{255, 0, 0, 255});
+    auto picture = std::make_shared<engine::Sprite>(engine::Sprite{"Test/Red", png.string()});
+    glm::mat4 view(1.0f);
+    Vector4 uiImage;
+    Vector4 labelRect;
+    const Picture shot = Run(
+        "SdlTest_Sprites",
+        [&] {
+            engine::Camera* camera = MakeCamera("Camera", Vector3(0, 0, -4), Color(0, 0, 0));
+            camera->isMain = true;
+            view = ViewProjection(*camera);
+            auto makeSprite = [&](const std::string& name, float x) {
+                GameObject* go = GameObject::Create(name);
+                go->transform()->localPosition = Vector3(x, 0, 0);
+                auto* sprite = go->AddComponent<engine::SpriteRenderer>();
+                sprite->sprite = picture;
+                return sprite;
+            };
+            // Drawn first (farther) so a leaked outline setting would reach the plain one.
+            makeSprite("Letter", -1.0f)->material()->SetFloat("_OutLineSpread", 0.1f);
+            makeSprite("Plain", 1.0f)->transform()->localPosition.z = -0.5f;
+
+            GameObject* canvas = MakeCanvas("Canvas", 0);
+            auto* image = MakePanel(canvas, "Picture", Vector2(-800, 400), Vector2(100, 100), Color::White());
+            image->sprite = picture;
+            uiImage = PixelRect(image->gameObject());
+            engine::Text* label = MakeLabel(canvas, "Later", "", Vector2(0, -400), Vector2(800, 120));
+            labelRect = PixelRect(label->gameObject());
+            auto* retext = canvas->AddComponent<Retext>();
+            retext->label = label;
+            retext->text = "あとから出る文字";
+            retext->onFrame = 3;
+        },
+        6);
+    ASSERT_EQ(shot.width, 1280);
+    const Rgb letter = shot.At(OnScreen(view, Vector3(-1.0f, 0, 0)));
+    EXPECT_GT(letter.r, 240);
+    EXPECT_LT(letter.g, 10);
+    // Just outside the picture's right edge: the letter's outline, and nothing beside the plain one.
+    const Rgb ring = shot.At(OnScreen(view, Vector3(-1.0f + 0.5f + 0.05f, 0, 0)));
+    EXPECT_GT(ring.g, 150) << "outline colour";
+    const Rgb plainEdge = shot.At(OnScreen(view, Vector3(1.0f + 0.5f + 0.05f, 0, -0.5f)));
+    EXPECT_LT(plainEdge.r + plainEdge.g + plainEdge.b, 10);
+    const Rgb ui = shot.At(Centre(uiImage));
+    EXPECT_EQ(ui.r, 255);
+    EXPECT_EQ(ui.g, 0);
+    EXPECT_GT(shot.CountInk(labelRect), 500) << "the text set on frame 3 is drawn";
+    EXPECT_EQ(Errors(), 0);
+}
+
+}  // namespace
