@@ -127,7 +127,9 @@ double Percentile(std::vector<double> values, double p) {
 
 }  // namespace
 
-int main() {
+// Measures the game's stage by default; `SdlRenderBench SdlRenderBench` measures the synthetic scene.
+int main(int argc, char** argv) {
+    const std::string scene = argc > 1 ? argv[1] : "Quenhollow_Stage01";
     if (std::getenv("DISPLAY") == nullptr && std::getenv("SDL_VIDEODRIVER") == nullptr)
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const auto dataDir = std::filesystem::temp_directory_path() / "qh-sdl-bench";
@@ -144,7 +146,7 @@ int main() {
     runtimeOptions.assetRoots = {QH_GENERATED_ASSETS, QH_SOURCE_ASSETS};
     engine::Runtime runtime(runtimeOptions, backend, backend, backend);
     engine::SceneManager::RegisterScene("SdlRenderBench", &BuildScene);
-    runtime.Start("SdlRenderBench");
+    runtime.Start(scene);
 
     for (int i = 0; i < kWarmUpFrames; ++i) runtime.Step(1.0f / 60.0f);
     std::vector<double> frameMs;
@@ -159,7 +161,7 @@ int main() {
 
     const double median = Percentile(frameMs, 0.5);
     const double p95 = Percentile(frameMs, 0.95);
-    std::printf("SdlRenderBench: %d frames at 1280x720, vsync off, %s\n", kMeasuredFrames,
+    std::printf("SdlRenderBench: %s, %d frames at 1280x720, vsync off, %s\n", scene.c_str(), kMeasuredFrames,
                 std::getenv("SDL_VIDEODRIVER") != nullptr ? std::getenv("SDL_VIDEODRIVER") : "x11");
     std::printf("  median frame   %.2f ms  (%.0f fps)\n", median, 1000.0 / median);
     std::printf("  95th percentile %.2f ms  (%.0f fps)\n", p95, 1000.0 / p95);
