@@ -1,21 +1,13 @@
 #pragma once
-#include "engine/tasks/Task.h"
-#include "engine/ui/Graphic.h"
-#include "game/dialogs/DialogBase.h"
+#include "game/dialogs/TimedNotice.h"
 
-// The short notice after a right code: shown for one second of game time, then gone by itself.
-class CorrectDialog : public DialogBase {
+// The short notice after a right code.
+class CorrectDialog : public TimedNotice {
 public:
     static constexpr const char* TemplatePath = "Prefabs/Dialogs/CorrectDialog/CorrectDialogPrefab";
 
     CorrectDialog() = default;
 
-    // Starts the notice and returns at its first wait; nobody waits for it.
+    // Starts the notice and returns at its first wait.
     static void ShowAsync();
-
-    // Set by the scene
-    engine::Text* _message = nullptr;
-
-private:
-    static engine::Task<> ShowSequence();
 };
