@@ -4,14 +4,13 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "tests/engine/backends/sdl/VirtualDisplay.h"
+#include "tests/support/GameProcess.h"
 
 namespace {
 
@@ -52,28 +51,18 @@ Image Load(const fs::path& file) {
 
 class GameScreenshotTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::random_device rd;
-        dir = fs::temp_directory_path() / ("qh-shot-" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(dir);
-        display = std::make_unique<qhtest::VirtualDisplay>(qhtest::VirtualDisplay::Kind::Xvfb);
-    }
-    void TearDown() override {
-        display.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
+    void SetUp() override { display = std::make_unique<qhtest::VirtualDisplay>(qhtest::VirtualDisplay::Kind::Xvfb); }
+    void TearDown() override { display.reset(); }
     // Runs the game in a window for `frames` frames and returns the last one.
     Image Shoot(const std::string& scene, int language, const std::string& name) {
-        const fs::path data = dir / name;
+        const fs::path data = scratch.path() / name;
         fs::create_directories(data);
         std::ofstream(data / "ConfigUser.json") << "{\"Language\":" << language
                                                 << ",\"BGMVolume\":8,\"SeVolume\":8,\"PrivacyAccept\":false}\n";
-        const fs::path png = dir / (name + ".png");
-        const std::string command = std::string("'") + QH_GAME_BINARY + "' --scene " + scene +
-                                    " --frames 60 --screenshot '" + png.string() + "' --data-dir '" + data.string() +
-                                    "' >/dev/null 2>&1";
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        const fs::path png = scratch.path() / (name + ".png");
+        const qhtest::GameRun run =
+            qhtest::RunGame("--scene " + scene + " --frames 60 --screenshot " + qhtest::Quoted(png.string()), data);
+        EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
         return Load(png);
     }
     static bool FlatColour(const Image& image) {
@@ -88,7 +77,7 @@ protected:
         return true;
     }
 
-    fs::path dir;
+    qhtest::ScratchDir scratch{"qh-shot-"};
     std::unique_ptr<qhtest::VirtualDisplay> display;
 };
 

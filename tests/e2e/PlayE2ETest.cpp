@@ -1,74 +1,31 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include "tests/support/GameProcess.h"
+
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <random>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct GameRun {
-    int exitCode = -1;
-    std::string out;  // the game log
-    std::string err;  // the engine trace
-
-    int CountOut(const std::string& line) const { return Count(out, line + "\n"); }
-    int CountErr(const std::string& line) const { return Count(err, line + "\n"); }
-    size_t ErrAt(const std::string& line) const { return err.find(line + "\n"); }
-
-private:
-    static int Count(const std::string& text, const std::string& what) {
-        int n = 0;
-        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
-        return n;
-    }
-};
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using qhtest::GameRun;
 
 // Plays the stage scene headless with its own data folder, as a player would start it from a shell.
 class PlayE2ETest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::random_device rd;
-        dataDir = fs::temp_directory_path() / ("qh-play-e2e-" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(dataDir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dataDir, ec);
-    }
     static fs::path Script(const std::string& name) { return fs::path(QH_SOURCE_ASSETS) / ".." / "tests" / "e2e" / name; }
 
     // flags: e.g. "--frames 120" or "--script FILE".
     GameRun Play(const std::string& flags) const {
-        const fs::path errFile = dataDir / "stderr.txt";
-        const std::string command = std::string("'") + QH_GAME_BINARY + "' --headless --scene Quenhollow_Stage01 --trace " +
-                                    flags + " --data-dir '" + dataDir.string() + "' 2>'" + errFile.string() + "'";
-        GameRun run;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (pipe == nullptr) return run;
-        char buffer[4096];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-        const int status = ::pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.err = ReadBytes(errFile);
-        return run;
+        return qhtest::RunGame("--headless --scene Quenhollow_Stage01 --trace " + flags, scratch.path());
     }
     GameRun PlayScript(const std::string& name, long frames) const {
-        return Play("--frames " + std::to_string(frames) + " --script '" + Script(name).string() + "'");
+        return Play("--frames " + std::to_string(frames) + " --script " + qhtest::Quoted(Script(name).string()));
     }
 
-    fs::path dataDir;
+    qhtest::ScratchDir scratch{"qh-play-e2e-"};
 };
 
 TEST_F(PlayE2ETest, TheStageStartsAndWarpsThePlayerToTheCorridor) {

@@ -1,54 +1,25 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include "tests/support/GameProcess.h"
+
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <random>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-struct GameRun {
-    int exitCode = -1;
-    std::string out;  // the game log
-};
+using qhtest::GameRun;
+using qhtest::ReadBytes;
 
 // Runs the game binary headless for a few frames with its own data folder.
 class StartupE2ETest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::random_device rd;
-        dataDir = fs::temp_directory_path() / ("qh-e2e-" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(dataDir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dataDir, ec);
-    }
-    GameRun RunGame() const {
-        const std::string command = std::string("'") + QH_GAME_BINARY + "' --headless --frames 10 --data-dir '" +
-                                    dataDir.string() + "' 2>/dev/null";
-        GameRun run;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (pipe == nullptr) return run;
-        char buffer[4096];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-        const int status = ::pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
-    }
+    GameRun RunGame() const { return qhtest::RunGame("--headless --frames 10", dataDir); }
     static std::string DefaultText() { return ReadBytes(fs::path(QH_SOURCE_ASSETS) / "Resources/Json/ConfigUser.json"); }
 
-    fs::path dataDir;
+    qhtest::ScratchDir scratch{"qh-e2e-"};
+    const fs::path& dataDir = scratch.path();
 };
 
 TEST_F(StartupE2ETest, AFirstStartInitialisesAndWritesTheDefaultSettings) {

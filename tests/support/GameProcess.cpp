@@ -1,0 +1,59 @@
+#include "tests/support/GameProcess.h"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+namespace qhtest {
+
+namespace fs = std::filesystem;
+
+int GameRun::Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+    return n;
+}
+
+ScratchDir::ScratchDir(const std::string& prefix) {
+    std::random_device rd;
+    path_ = fs::temp_directory_path() / (prefix + std::to_string(rd()) + std::to_string(rd()));
+    fs::create_directories(path_);
+}
+
+ScratchDir::~ScratchDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string Quoted(const std::string& text) {
+    std::string out = "'";
+    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+GameRun RunGame(const std::string& flags, const fs::path& dataDir) {
+    const fs::path errFile = dataDir / "stderr.txt";
+    const std::string command = Quoted(QH_GAME_BINARY) + " " + flags + " --data-dir " + Quoted(dataDir.string()) +
+                                " 2>" + Quoted(errFile.string());
+    GameRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
+    const int status = ::pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.err = ReadBytes(errFile);
+    std::error_code ec;
+    fs::remove(errFile, ec);
+    return run;
+}
+
+}  // namespace qhtest
