@@ -2,31 +2,14 @@
 // Reports ns per object per frame and the allocations of a steady frame (expected: none).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 
-// Counting allocator: replaced global new/delete pair (malloc-backed on both sides).
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
+#include "bench/CountingAllocator.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -48,9 +31,9 @@ void BM_FrameWith1000Objects(benchmark::State& state) {
     runtime.world().ProcessPendingSceneLoad();
     for (int i = 0; i < 3; ++i) runtime.Step(engine::HeadlessBackend::kStep);  // starts, warm-up
 
-    const long long before = allocations.load();
+    const long long before = qhbench::Allocations();
     for (auto _ : state) runtime.Step(engine::HeadlessBackend::kStep);
-    const long long steadyAllocations = allocations.load() - before;
+    const long long steadyAllocations = qhbench::Allocations() - before;
 
     state.counters["ns_per_object"] = benchmark::Counter(
         static_cast<double>(kObjects) * static_cast<double>(state.iterations()),

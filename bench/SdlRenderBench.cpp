@@ -14,8 +14,7 @@
 #include <string>
 #include <vector>
 
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
+#include "bench/CountingAllocator.h"
 #include "engine/backends/sdl/SdlBackend.h"
 #include "engine/core/Component.h"
 #include "engine/core/Debug.h"
@@ -28,17 +27,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -151,13 +139,13 @@ int main(int argc, char** argv) {
     for (int i = 0; i < kWarmUpFrames; ++i) runtime.Step(1.0f / 60.0f);
     std::vector<double> frameMs;
     frameMs.reserve(kMeasuredFrames);
-    const long long before = allocations.load();
+    const long long before = qhbench::Allocations();
     for (int i = 0; i < kMeasuredFrames; ++i) {
         const auto start = std::chrono::steady_clock::now();
         runtime.Step(1.0f / 60.0f);
         frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-    const long long steadyAllocations = allocations.load() - before;
+    const long long steadyAllocations = qhbench::Allocations() - before;
 
     const double median = Percentile(frameMs, 0.5);
     const double p95 = Percentile(frameMs, 0.95);

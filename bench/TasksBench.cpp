@@ -3,12 +3,11 @@
 //   - an idle frame with 100 every-frame stream subscriptions: allocations per frame (target: 0).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "bench/CountingAllocator.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -19,24 +18,6 @@
 #include "engine/tasks/Task.h"
 #include "engine/tasks/Waits.h"
 
-// Every allocation of the process goes through here, so a frame's allocations can be counted.
-// GCC pairs the inlined replacement delete with the built-in new and warns of a mismatch that is
-// not there: both sides of the pair below use malloc and free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-long long allocations = 0;
-}
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -86,9 +67,9 @@ void BM_IdleFrameWithEveryUpdateStreams(benchmark::State& state) {
         subscriptions.push_back(engine::EveryUpdate(e.camera).Subscribe([&raised](engine::Unit) { ++raised; }));
     }
     e.runtime->Step(engine::HeadlessBackend::kStep);  // let first-frame growth happen outside the count
-    const long long before = allocations;
+    const long long before = qhbench::Allocations();
     for (auto _ : state) e.runtime->Step(engine::HeadlessBackend::kStep);
-    const long long frameAllocations = allocations - before;  // before the counters allocate
+    const long long frameAllocations = qhbench::Allocations() - before;  // before the counters allocate
     state.counters["allocs_per_frame"] =
         static_cast<double>(frameAllocations) / static_cast<double>(state.iterations());
     if (frameAllocations != 0) state.SkipWithError("an idle frame allocated");
