@@ -30,7 +30,8 @@ int Run(const Flags& flags) {
     engine::Debug::AddSink(&console);
     engine::Trace::SetEnabled(flags.trace);
 
-    // The window, unless asked not to; without a display the game still runs, headless.
+    // The window, unless asked not to. Without a display, a bounded run (--frames) goes on headless;
+    // an open-ended one would only spin unseen, so it stops with advice instead.
     std::unique_ptr<engine::SdlBackend> window;
     if (!flags.headless) {
         engine::SdlBackend::Options windowOptions;
@@ -41,6 +42,11 @@ int Run(const Flags& flags) {
             window = std::make_unique<engine::SdlBackend>(windowOptions);
         } catch (const std::exception& e) {
             if (!flags.screenshot.empty()) throw std::runtime_error(std::string("no screenshot without a window: ") + e.what());
+            if (!flags.frames) {
+                throw std::runtime_error(std::string("no window could be opened (") + e.what() +
+                                         "); on a machine without a desktop use `xvfb-run -a scripts/play`, "
+                                         "or --headless with --frames N");
+            }
             std::fprintf(stderr, "note: no window (%s); running headless\n", e.what());
         }
     } else if (!flags.screenshot.empty()) {
