@@ -1,19 +1,14 @@
 #include "game/data/UserDataManager.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <exception>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
-#include <system_error>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonWriter.h"
+#include "game/data/PosixFileSystem.h"
 
 namespace Quenhollow {
 
@@ -21,51 +16,60 @@ namespace {
 
 constexpr const char* kFileName = "ConfigUser.json";
 constexpr const char* kDefaultSource = "Json/ConfigUser";
+// Far more kept files than a player will ever collect; past it the file is left where it is.
+constexpr int kMaxKeptFiles = 1000;
 
-[[noreturn]] void ThrowFileError(const std::string& what, const std::string& path) {
-    throw std::system_error(errno, std::generic_category(), "Cannot " + what + " " + path);
+std::string TemporaryPath(const std::string& path) { return path + ".tmp"; }
+
+// ConfigUser.json.broken, then .broken.1, .broken.2, ...: the first free name, so that a kept file
+// is never replaced by a later one.
+std::string FreeKeptName(FileSystem& files, const std::string& path) {
+    const std::string base = path + ".broken";
+    if (!files.Exists(base)) return base;
+    for (int n = 1; n <= kMaxKeptFiles; ++n) {
+        const std::string name = base + "." + std::to_string(n);
+        if (!files.Exists(name)) return name;
+    }
+    throw std::runtime_error("every name up to " + base + "." + std::to_string(kMaxKeptFiles) + " is taken");
 }
 
-void WriteAll(int fd, const std::string& text, const std::string& path) {
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ThrowFileError("write", path);
-        }
-        done += static_cast<size_t>(n);
+void CloseQuietly(FileSystem& files, const FileSystem::Handle& file) {
+    try {
+        files.Close(file);
+    } catch (const std::exception&) {
+        // The save has failed already; that failure is the one reported.
     }
 }
 
-// Makes the rename itself durable; a folder that cannot be synced still holds the new file.
-void SyncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+void RemoveQuietly(FileSystem& files, const std::string& path) {
+    try {
+        files.Remove(path);
+    } catch (const std::exception&) {
+        // A temporary file left behind is removed at the next start.
+    }
 }
 
-// Writes text to a fresh temporary file beside path, syncs it and renames it over path, so a crash
-// at any moment leaves either the old file or the new one, never a partial one.
-void ReplaceFile(const std::string& path, const std::string& text, const std::function<void()>& beforeReplace) {
-    const std::string temp = path + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) ThrowFileError("create", temp);
+// Writes text to a fresh temporary file beside path, syncs it and renames it over path, so that a
+// failure or a crash at any moment leaves either the old file or the new one, never a part.
+void ReplaceFile(FileSystem& files, const std::string& path, const std::string& text) {
+    const std::string temporary = TemporaryPath(path);
+    const FileSystem::Handle file = files.Create(temporary);
     try {
-        WriteAll(fd, text, temp);
-        if (::fsync(fd) != 0) ThrowFileError("flush", temp);
-        const int closed = ::close(fd);
-        fd = -1;
-        if (closed != 0) ThrowFileError("close", temp);
-        if (beforeReplace) beforeReplace();
-        if (::rename(temp.c_str(), path.c_str()) != 0) ThrowFileError("replace", path);
-    } catch (...) {
-        if (fd >= 0) ::close(fd);
-        ::unlink(temp.c_str());
+        files.Write(file, text);
+        files.Sync(file);
+    } catch (const std::exception&) {
+        CloseQuietly(files, file);
+        RemoveQuietly(files, temporary);
         throw;
     }
-    SyncFolder(std::filesystem::path(path).parent_path().string());
+    try {
+        files.Close(file);
+        files.Rename(temporary, path);
+    } catch (const std::exception&) {
+        RemoveQuietly(files, temporary);
+        throw;
+    }
+    files.SyncFolder(std::filesystem::path(path).parent_path().string());
 }
 
 }  // namespace
@@ -75,65 +79,91 @@ ConfigUser& UserDataManager::configUser() {
     return *configUser_;
 }
 
+ConfigUser UserDataManager::ParseSettings(std::string_view text, std::string_view source) {
+    // Blank text and a bare null are refused here too: every reader expects a record after start-up.
+    return engine::json::ReadObject<ConfigUser>(text, source);
+}
+
 std::string UserDataManager::FilePath() { return engine::Application::persistentDataPath() + "/" + kFileName; }
 
-std::optional<std::string> UserDataManager::ReadFile() {
-    std::ifstream in(FilePath(), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return buffer.str();
+FileSystem& UserDataManager::Files() {
+    static PosixFileSystem machine;
+    return fileSystem_ != nullptr ? *fileSystem_ : machine;
 }
 
 void UserDataManager::SyncJsonToClient(const std::string& defaultConfigUserData) {
-    if (const std::optional<std::string> fileText = ReadFile()) {
-        const std::string source = FilePath();
-        std::optional<engine::json::Value> document;
-        std::string problem;
+    const std::string path = FilePath();
+    // A save cut short leaves its temporary file behind; the settings file itself is still whole.
+    RemoveQuietly(Files(), TemporaryPath(path));
+
+    std::string problem;  // why the file on disk cannot be used; empty when it can or there is none
+    std::optional<std::string> fileText;
+    try {
+        fileText = Files().ReadFile(path);
+    } catch (const std::exception& e) {
+        problem = e.what();
+    }
+    if (fileText) {
         try {
-            document = engine::json::ParseText(*fileText, source);
-            if (document->is_null()) problem = source + ": holds only null";
+            configUser_ = ParseSettings(*fileText, path);
+            return;  // the file is not rewritten
         } catch (const engine::json::JsonError& e) {
             problem = e.what();
         }
-        if (problem.empty()) {
-            // Well-formed JSON of the wrong shape still stops start-up, and the file stays as it is.
-            ConfigUser record;
-            try {
-                ConfigUser::Fields().Read(*document, record);
-            } catch (const engine::json::JsonError& e) {
-                throw engine::json::JsonError(source + ": " + e.what());
-            }
-            configUser_ = std::move(record);
-            return;
-        }
-        // A file cut short by a crash (or otherwise unreadable as JSON) would stop every later
-        // start-up; keep it for inspection and start over as on a first start.
-        KeepBrokenFile(problem);
     }
-    configUser_ = engine::json::ReadObject<ConfigUser>(defaultConfigUserData, kDefaultSource);
-    // The file holds the default text itself, not a rewritten form of it.
-    WriteFile(defaultConfigUserData);
+
+    // A broken default text stops start-up before anything on disk is touched.
+    configUser_ = ParseSettings(defaultConfigUserData, kDefaultSource);
+    // An unusable file would stop or reset every later start: keep it for the player, or, when even
+    // that fails, leave it alone and never save over it.
+    if (!problem.empty() && !KeepBrokenFile(problem)) return;
+    try {
+        // The file holds the default text itself, not a rewritten form of it.
+        ReplaceFile(Files(), path, defaultConfigUserData + "\n");
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("The settings file cannot be written (") + e.what() +
+                                "); the game plays with the default settings, but they will not be kept");
+    }
 }
 
-void UserDataManager::KeepBrokenFile(const std::string& reason) {
+bool UserDataManager::KeepBrokenFile(const std::string& reason) {
     const std::string path = FilePath();
-    const std::string kept = path + ".broken";
-    std::filesystem::rename(path, kept);  // replaces an older broken copy
+    std::string kept;
+    try {
+        kept = FreeKeptName(Files(), path);
+        Files().Rename(path, kept);
+    } catch (const std::exception& e) {
+        saveBlocked_ = true;
+        engine::Debug::LogError("The settings file could not be read (" + reason + ") nor kept aside (" + e.what() +
+                                "); it is left as it is, and the default settings are used but not saved");
+        return false;
+    }
     engine::Debug::LogError("The settings file could not be read (" + reason + "); it was kept as " + kept +
                             " and the default settings are used");
+    return true;
 }
 
 void UserDataManager::WriteFile(const std::string& txt) {
     std::string text = txt.empty() ? engine::json::WriteCompact(configUser()) : txt;
     text += '\n';
-    ReplaceFile(FilePath(), text, beforeReplaceHook_);
+    const std::string path = FilePath();
+    if (saveBlocked_) {
+        engine::Debug::LogError("The settings were not saved: " + path +
+                                " could not be read and is kept as it is; the change stays in effect until the game ends");
+        return;
+    }
+    try {
+        ReplaceFile(Files(), path, text);
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("The settings could not be saved (") + e.what() +
+                                "); the change stays in effect until the game ends");
+    }
 }
 
 void UserDataManager::ResetForTests() {
     configUser_.reset();
-    beforeReplaceHook_ = nullptr;
+    saveBlocked_ = false;
+    fileSystem_ = nullptr;
 }
 
 }  // namespace Quenhollow

@@ -1,14 +1,16 @@
 #pragma once
-#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/data/ConfigUser.h"
+#include "game/data/FileSystem.h"
 
 namespace Quenhollow {
 
 // Holds the one settings record and keeps it in "ConfigUser.json" in the persistent-data folder,
-// the only state the game keeps on the device.
+// the only state the game keeps on the device. Whatever is wrong with that file or its folder, the
+// game plays on: with the defaults, and without saving when it cannot.
 class UserDataManager {
 public:
     UserDataManager() = delete;
@@ -16,28 +18,36 @@ public:
     // The current settings. Throws std::logic_error before start-up has loaded them.
     static ConfigUser& configUser();
 
-    // Start-up: reads the settings file, or, when there is none (or it holds no usable JSON), takes
-    // the default text and writes it as the new file.
+    // Start-up: reads the settings file, or, when there is none, takes the default text and writes
+    // it as the new file. A file that cannot be read or holds no settings record is moved aside as
+    // ConfigUser.json.broken (then .broken.1, .broken.2, ...) and the defaults are used. Throws
+    // only when the default text itself is no settings record.
     static void SyncJsonToClient(const std::string& defaultConfigUserData);
 
-    // Saves txt, or the current record in compact form when txt is "", followed by a line feed.
-    // The old file is replaced only once the new one is completely on disk.
+    // Saves txt, or the current record in compact form when txt is "", followed by a line feed. The
+    // old file is replaced only once the new one is completely on disk. A save that fails is logged
+    // and leaves the file as it was; the record in memory keeps its values.
     static void WriteFile(const std::string& txt);
 
-    // Tests start from no record.
+    // One settings text read with every check of a start-up, without touching the disk. Throws
+    // engine::json::JsonError, prefixed with source, when it is no settings record.
+    static ConfigUser ParseSettings(std::string_view text, std::string_view source);
+
+    // Tests start from no record and the real file system.
     static void ResetForTests();
-    // Tests interrupt a save here: after the new text is on disk, before it replaces the old file.
-    static void SetBeforeReplaceHookForTests(std::function<void()> hook) { beforeReplaceHook_ = std::move(hook); }
+    // Tests route every file operation through fileSystem, which must outlive its use.
+    static void UseFileSystemForTests(FileSystem& fileSystem) { fileSystem_ = &fileSystem; }
 
 private:
     static std::string FilePath();
-    // The whole file, or none when it cannot be opened or read (nothing is logged).
-    static std::optional<std::string> ReadFile();
-    // Moves an unreadable settings file aside and says so in the log.
-    static void KeepBrokenFile(const std::string& reason);
+    static FileSystem& Files();
+    // Moves an unusable settings file aside; false (with the file left alone) when it cannot.
+    static bool KeepBrokenFile(const std::string& reason);
 
     static inline std::optional<ConfigUser> configUser_;
-    static inline std::function<void()> beforeReplaceHook_;
+    // Set when an unusable file could not be moved aside: it is never saved over.
+    static inline bool saveBlocked_ = false;
+    static inline FileSystem* fileSystem_ = nullptr;
 };
 
 }  // namespace Quenhollow

@@ -169,15 +169,16 @@ TEST_F(StartupTest, TablesBeforeAFailingOneStayStored) {
     EXPECT_THROW(UserDataManager::configUser(), std::logic_error);
 }
 
-TEST_F(StartupTest, AFirstSettingsFileThatCannotBeWrittenStopsStartUpAfterStoringTheRecord) {
-    // A folder where the temporary file must go makes the write fail.
-    std::filesystem::create_directories(dataDir / "ConfigUser.json.tmp");
+TEST_F(StartupTest, AFirstSettingsFileThatCannotBeWrittenDoesNotStopStartUp) {
+    // A data folder under a regular file can be neither made nor written.
+    qhtest::WriteBytes(dataDir / "plain", "x");
+    engine::Application::SetPersistentDataPath((dataDir / "plain" / "quenhollow").string());
     StartGame();
-    EXPECT_FALSE(LoadMasterData());
-    ASSERT_TRUE(ApplicationEntryPoint::StartupFailure().has_value());
-    EXPECT_NE(ApplicationEntryPoint::StartupFailure()->find("ConfigUser.json.tmp"), std::string::npos);
+    EXPECT_TRUE(LoadMasterData());
+    EXPECT_FALSE(ApplicationEntryPoint::StartupFailure().has_value());
+    EXPECT_EQ(log.Count(engine::LogLevel::Exception), 0);
+    EXPECT_TRUE(log.Contains("will not be kept"));
     EXPECT_EQ(UserDataManager::configUser().BGMVolume, 6);
-    EXPECT_FALSE(std::filesystem::exists(dataDir / "ConfigUser.json"));
 }
 
 TEST_F(StartupTest, ABrokenSettingsFileNoLongerStopsStartUp) {

@@ -1,19 +1,25 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/json/JsonError.h"
 #include "game/data/UserDataManager.h"
+#include "tests/game/data/FaultyFileSystem.h"
 #include "tests/game/data/TempAssets.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
 using Quenhollow::UserDataManager;
+using qhtest::FaultyFileSystem;
 using qhtest::ReadBytes;
 using qhtest::WriteBytes;
+using Step = FaultyFileSystem::Step;
+using After = FaultyFileSystem::After;
 
 // Odd spacing and key order on purpose: the first file must hold this very text.
 constexpr const char* kDefault = "{ \"SeVolume\": 3, \"Language\": 1,\n  \"BGMVolume\": 7, \"PrivacyAccept\": false }";
@@ -29,15 +35,33 @@ protected:
         UserDataManager::ResetForTests();
         TestWorld::TearDown();
     }
-    // A fresh process reading what is on disk.
+    // A fresh process reading what is on disk, through the machine's file system.
     void Restart(const std::string& defaultText = kDefault) {
         UserDataManager::ResetForTests();
         UserDataManager::SyncJsonToClient(defaultText);
     }
+    // A fresh process whose file system fails as faulty is set to.
+    void RestartThrough(FaultyFileSystem& faulty) {
+        UserDataManager::ResetForTests();
+        UserDataManager::UseFileSystemForTests(faulty);
+        UserDataManager::SyncJsonToClient(kDefault);
+    }
     Quenhollow::ConfigUser& config() { return UserDataManager::configUser(); }
+    bool Exists(const std::string& name) const { return std::filesystem::exists(dataDir / name); }
+    // The error lines only; a healthy start or save writes none.
+    std::vector<std::string> Errors() const {
+        std::vector<std::string> lines;
+        for (const auto& e : log.entries)
+            if (e.level != engine::LogLevel::Info) lines.push_back(e.text);
+        return lines;
+    }
 
     std::filesystem::path file;
+    FaultyFileSystem faulty;
 };
+
+constexpr const char* kSavedTen =
+    "{\"Language\":1,\"BGMVolume\":7,\"SeVolume\":10,\"PrivacyAccept\":false,\"PrivacyAcceptDate\":null}\n";
 
 TEST_F(UserDataManagerTest, NoRecordBeforeStartUp) { EXPECT_THROW(UserDataManager::configUser(), std::logic_error); }
 
@@ -49,7 +73,8 @@ TEST_F(UserDataManagerTest, FirstStartWritesTheDefaultTextItselfAndOneLineFeed) 
     EXPECT_EQ(config().SeVolume, 3);
     EXPECT_FALSE(config().PrivacyAccept);
     EXPECT_FALSE(config().PrivacyAcceptDate.has_value());
-    EXPECT_FALSE(std::filesystem::exists(dataDir / "ConfigUser.json.tmp"));
+    EXPECT_FALSE(Exists("ConfigUser.json.tmp"));
+    EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(UserDataManagerTest, ASaveWritesTheCompactRecordInKeyOrderWithoutByteOrderMark) {
@@ -96,11 +121,13 @@ TEST_F(UserDataManagerTest, AnExistingFileIsReadAndNotRewritten) {
               "{\"Language\":0,\"BGMVolume\":2,\"SeVolume\":9,\"PrivacyAccept\":true,\"PrivacyAcceptDate\":null}\n");
 }
 
-TEST_F(UserDataManagerTest, AMissingKeyKeepsItsStartValue) {
-    WriteBytes(file, R"({"Language":1,"BGMVolume":4})");
+TEST_F(UserDataManagerTest, AMissingKeyKeepsItsStartValueAndAnOddLanguageIsLegal) {
+    WriteBytes(file, R"({"Language":7,"BGMVolume":4})");
     Restart();
+    EXPECT_EQ(config().Language, 7);
     EXPECT_EQ(config().SeVolume, 0);
     EXPECT_FALSE(config().PrivacyAccept);
+    EXPECT_FALSE(Exists("ConfigUser.json.broken"));
 }
 
 TEST_F(UserDataManagerTest, WriteFileWithATextWritesThatTextWhateverTheRecordHolds) {
@@ -110,102 +137,230 @@ TEST_F(UserDataManagerTest, WriteFileWithATextWritesThatTextWhateverTheRecordHol
     EXPECT_EQ(config().BGMVolume, 7);
 }
 
-TEST_F(UserDataManagerTest, AWrongTypedValueStillStopsStartUpAndLeavesTheFileAlone) {
-    const std::string text = R"({"Language":"en","BGMVolume":4})";
-    WriteBytes(file, text);
-    try {
-        Restart();
-        FAIL() << "expected a failure";
-    } catch (const engine::json::JsonError& e) {
-        EXPECT_NE(std::string(e.what()).find("ConfigUser.json: key \"Language\""), std::string::npos) << e.what();
+// A broken default asset is the game's own fault, not the player's: start-up stops, and the
+// player's file is not touched, usable or not.
+TEST_F(UserDataManagerTest, ABrokenDefaultTextStillFailsStartUpAndTouchesNoFile) {
+    for (const char* text : {"{\"Language\":", "null", "[1]", R"({"Language":"en"})"}) {
+        EXPECT_THROW(Restart(text), engine::json::JsonError) << text;
+        EXPECT_FALSE(std::filesystem::exists(file)) << text;
     }
-    EXPECT_EQ(ReadBytes(file), text);
-    EXPECT_FALSE(std::filesystem::exists(dataDir / "ConfigUser.json.broken"));
-    EXPECT_THROW(UserDataManager::configUser(), std::logic_error);
-}
-
-TEST_F(UserDataManagerTest, NullForAnIntegerOrTheConsentFails) {
-    for (const char* text : {R"({"BGMVolume":null})", R"({"PrivacyAccept":null})"}) {
-        WriteBytes(file, text);
-        EXPECT_THROW(Restart(), engine::json::JsonError) << text;
-    }
-}
-
-TEST_F(UserDataManagerTest, ABrokenDefaultTextFailsOnAFirstStart) {
+    WriteBytes(file, "[]");
     EXPECT_THROW(Restart("{\"Language\":"), engine::json::JsonError);
-    EXPECT_THROW(Restart("null"), engine::json::JsonError);
-    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(ReadBytes(file), "[]");
+    EXPECT_FALSE(Exists("ConfigUser.json.broken"));
 }
 
-// A file that holds no usable JSON value (a save cut short, an emptied file) would stop every
-// later start-up: it is kept aside and the game starts as on a first start.
-class BrokenSettingsFileTest : public UserDataManagerTest, public ::testing::WithParamInterface<const char*> {};
+// ---------------------------------------------------------------- files that cannot be used
+
+struct BrokenText {
+    const char* name;
+    const char* text;
+    const char* reason;  // part of the error line
+};
+
+// Whatever the file holds, if it is no settings record it would stop (or silently reset) every
+// later start: it is kept aside, the error line says why, and the game starts as on a first start.
+class BrokenSettingsFileTest : public UserDataManagerTest, public ::testing::WithParamInterface<BrokenText> {};
 
 TEST_P(BrokenSettingsFileTest, IsKeptAsideWithOneErrorLineAndTheDefaultsAreWritten) {
-    const std::string broken = GetParam();
-    WriteBytes(file, broken);
+    const BrokenText& c = GetParam();
+    WriteBytes(file, c.text);
     Restart();
-    EXPECT_EQ(ReadBytes(dataDir / "ConfigUser.json.broken"), broken);
+    EXPECT_EQ(ReadBytes(dataDir / "ConfigUser.json.broken"), c.text);
     EXPECT_EQ(ReadBytes(file), std::string(kDefault) + "\n");
     EXPECT_EQ(config().BGMVolume, 7);
-    ASSERT_EQ(log.Count(engine::LogLevel::Error), 1);
-    EXPECT_EQ(log.entries.size(), 1u);
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_EQ(log.entries[0].level, engine::LogLevel::Error);
     EXPECT_NE(log.entries[0].text.find("ConfigUser.json.broken"), std::string::npos) << log.entries[0].text;
+    EXPECT_NE(log.entries[0].text.find(c.reason), std::string::npos) << log.entries[0].text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, BrokenSettingsFileTest,
-                         ::testing::Values("{\"Language\":1,\"BGMVol", "", "  \n\t", "null", " null \n",
-                                           "\xEF\xBB\xBF", "{\"Language\":1}}", "\xEF\xBB\xBF\xEF\xBB\xBF{}"));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BrokenSettingsFileTest,
+    ::testing::Values(BrokenText{"CutShort", "{\"Language\":1,\"BGMVol", "not valid JSON"},
+                      BrokenText{"Empty", "", "ConfigUser.json"}, BrokenText{"Blank", "  \n\t", "ConfigUser.json"},
+                      BrokenText{"Null", "null", "got null"}, BrokenText{"PaddedNull", " null \n", "got null"},
+                      BrokenText{"OnlyAByteOrderMark", "\xEF\xBB\xBF", "ConfigUser.json"},
+                      BrokenText{"TrailingBrace", "{\"Language\":1}}", "not valid JSON"},
+                      BrokenText{"TwoByteOrderMarks", "\xEF\xBB\xBF\xEF\xBB\xBF{}", "ConfigUser.json"},
+                      BrokenText{"TopLevelArray", "[{\"Language\":1}]", "expected an object"},
+                      BrokenText{"TopLevelNumber", "3", "expected an object"},
+                      BrokenText{"LanguageAsText", R"({"Language":"en"})", "key \"Language\""},
+                      BrokenText{"ConsentAsNumber", R"({"PrivacyAccept":1})", "key \"PrivacyAccept\""},
+                      BrokenText{"VolumeOutOfRange", R"({"BGMVolume":1e20})", "key \"BGMVolume\""},
+                      BrokenText{"NullVolume", R"({"SeVolume":null})", "key \"SeVolume\""},
+                      BrokenText{"NullConsent", R"({"PrivacyAccept":null})", "key \"PrivacyAccept\""},
+                      BrokenText{"DateAsNumber", R"({"PrivacyAcceptDate":20240501})", "key \"PrivacyAcceptDate\""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(UserDataManagerTest, ALaterBrokenFileReplacesAnEarlierKeptOne) {
-    WriteBytes(file, "first");
-    Restart();
-    WriteBytes(file, "second");
-    Restart();
-    EXPECT_EQ(ReadBytes(dataDir / "ConfigUser.json.broken"), "second");
+TEST_F(UserDataManagerTest, KeptFilesAreNeverOverwrittenByLaterOnes) {
+    for (const char* text : {"first", "second", "third"}) {
+        WriteBytes(file, text);
+        Restart();
+    }
+    EXPECT_EQ(ReadBytes(dataDir / "ConfigUser.json.broken"), "first");
+    EXPECT_EQ(ReadBytes(dataDir / "ConfigUser.json.broken.1"), "second");
+    EXPECT_EQ(ReadBytes(dataDir / "ConfigUser.json.broken.2"), "third");
+    EXPECT_EQ(ReadBytes(file), std::string(kDefault) + "\n");
 }
 
-TEST_F(UserDataManagerTest, ASaveInterruptedAfterTheTemporaryFileLeavesTheOldFileIntact) {
+TEST_F(UserDataManagerTest, AFileThatCannotBeOpenedIsKeptAsideWithItsBytes) {
+    const std::string text = R"({"Language":0,"BGMVolume":2,"SeVolume":9,"PrivacyAccept":true})";
+    WriteBytes(file, text);
+    faulty.FailAt(Step::Read);
+    RestartThrough(faulty);
+    // Not mistaken for "no file": the player's settings survive beside the fresh defaults.
+    EXPECT_EQ(ReadBytes(dataDir / "ConfigUser.json.broken"), text);
+    EXPECT_EQ(ReadBytes(file), std::string(kDefault) + "\n");
+    EXPECT_EQ(config().BGMVolume, 7);
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].find("Permission denied"), std::string::npos) << Errors()[0];
+}
+
+// Renaming needs no read permission, so anything that is not a regular file goes aside too;
+// opening a FIFO to read would otherwise wait for a writer for ever.
+TEST_F(UserDataManagerTest, SomethingOtherThanARegularFileIsKeptAsideWithoutBlocking) {
+    struct Case {
+        const char* kind;
+        void (*make)(const std::filesystem::path&);
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+    };
+    for (const Case& c : cases) {
+        log.entries.clear();
+        std::filesystem::remove_all(dataDir / "ConfigUser.json.broken");
+        std::filesystem::remove(file);
+        c.make(file);
+        Restart();
+        EXPECT_EQ(ReadBytes(file), std::string(kDefault) + "\n") << c.kind;
+        EXPECT_FALSE(std::filesystem::is_regular_file(dataDir / "ConfigUser.json.broken")) << c.kind;
+        EXPECT_TRUE(std::filesystem::exists(dataDir / "ConfigUser.json.broken")) << c.kind;
+        ASSERT_EQ(Errors().size(), 1u) << c.kind;
+        EXPECT_NE(Errors()[0].find(c.kind), std::string::npos) << Errors()[0];
+    }
+}
+
+TEST_F(UserDataManagerTest, AFileThatCannotBeKeptAsideIsLeftAloneAndNeverSavedOver) {
+    WriteBytes(file, "{\"Language\":");
+    faulty.FailAt(Step::Rename);
+    RestartThrough(faulty);
+    EXPECT_EQ(ReadBytes(file), "{\"Language\":");
+    EXPECT_EQ(config().BGMVolume, 7);
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].find("left as it is"), std::string::npos) << Errors()[0];
+
+    // Even once the file system works again, this run does not write over the player's file.
+    faulty.FailAt(Step::None);
+    config().BGMVolume = 1;
+    UserDataManager::WriteFile("");
+    EXPECT_EQ(ReadBytes(file), "{\"Language\":");
+    EXPECT_EQ(Errors().size(), 2u);
+    EXPECT_EQ(config().BGMVolume, 1);
+    EXPECT_FALSE(Exists("ConfigUser.json.broken"));
+}
+
+// ---------------------------------------------------------------- folders that cannot be written
+
+TEST_F(UserDataManagerTest, AFolderThatCannotBeWrittenLetsTheGamePlayWithTheDefaults) {
+    faulty.FailAt(Step::Create);
+    EXPECT_NO_THROW(RestartThrough(faulty));
+    EXPECT_EQ(config().BGMVolume, 7);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].find("will not be kept"), std::string::npos) << Errors()[0];
+    EXPECT_NE(Errors()[0].find("Read-only file system"), std::string::npos) << Errors()[0];
+}
+
+TEST_F(UserDataManagerTest, AFolderUnderARegularFileLetsTheGamePlayWithTheDefaults) {
+    WriteBytes(dataDir / "plain", "x");
+    engine::Application::SetPersistentDataPath((dataDir / "plain" / "quenhollow").string());
+    EXPECT_NO_THROW(Restart());
+    EXPECT_EQ(config().SeVolume, 3);
+    EXPECT_TRUE(log.Contains("will not be kept"));
+    EXPECT_NO_THROW(UserDataManager::WriteFile(""));
+    EXPECT_EQ(ReadBytes(dataDir / "plain"), "x");
+}
+
+TEST_F(UserDataManagerTest, ALaterSaveThatFailsLogsOneLineAndChangesNothingOnDisk) {
+    Restart();
+    const std::string before = ReadBytes(file);
+    faulty.FailAt(Step::Create);
+    UserDataManager::UseFileSystemForTests(faulty);
+    config().Language = 0;
+    EXPECT_NO_THROW(UserDataManager::WriteFile(""));
+    EXPECT_EQ(ReadBytes(file), before);
+    EXPECT_EQ(config().Language, 0);  // the change stays in memory
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].find("could not be saved"), std::string::npos) << Errors()[0];
+
+    // The next save that works keeps the change.
+    faulty.FailAt(Step::None);
+    UserDataManager::WriteFile("");
+    EXPECT_EQ(ReadBytes(file),
+              "{\"Language\":0,\"BGMVolume\":7,\"SeVolume\":3,\"PrivacyAccept\":false,\"PrivacyAcceptDate\":null}\n");
+}
+
+// ---------------------------------------------------------------- a save cut short at each step
+
+struct SaveFault {
+    const char* name;
+    Step step;
+    After after;
+    bool newBytes;  // whether the new text reached the file before the fault
+};
+
+// The file holds the old bytes or the new ones, never a part; a temporary file left behind by a
+// crash is gone after the next start, and that start reads a whole file.
+class SaveFaultTest : public UserDataManagerTest, public ::testing::WithParamInterface<SaveFault> {};
+
+TEST_P(SaveFaultTest, LeavesTheOldBytesOrTheNewOnesAndNoTemporaryFileAfterTheNextStart) {
+    const SaveFault& c = GetParam();
     Restart();
     config().SeVolume = 10;
     UserDataManager::WriteFile("");
-    const std::string saved = ReadBytes(file);
+    ASSERT_EQ(ReadBytes(file), kSavedTen);
 
+    faulty.FailAt(c.step, c.after);
+    UserDataManager::UseFileSystemForTests(faulty);
     config().SeVolume = 1;
-    bool tempWasComplete = false;
-    UserDataManager::SetBeforeReplaceHookForTests([&] {
-        tempWasComplete = ReadBytes(dataDir / "ConfigUser.json.tmp").find("\"SeVolume\":1,") != std::string::npos;
-        throw std::runtime_error("power cut");
-    });
-    EXPECT_THROW(UserDataManager::WriteFile(""), std::runtime_error);
-    UserDataManager::SetBeforeReplaceHookForTests(nullptr);
-
-    EXPECT_TRUE(tempWasComplete);
-    EXPECT_EQ(ReadBytes(file), saved);
-    EXPECT_EQ(config().SeVolume, 1);  // the change stays in memory
-    Restart();
-    EXPECT_EQ(config().SeVolume, 10);
-}
-
-TEST_F(UserDataManagerTest, ATemporaryFileLeftByACrashChangesNothing) {
-    Restart();
-    WriteBytes(dataDir / "ConfigUser.json.tmp", "{\"Language\":0,\"BGMVol");
-    Restart();
-    EXPECT_EQ(config().BGMVolume, 7);
-    config().BGMVolume = 2;
     UserDataManager::WriteFile("");
-    EXPECT_EQ(ReadBytes(file),
-              "{\"Language\":1,\"BGMVolume\":2,\"SeVolume\":3,\"PrivacyAccept\":false,\"PrivacyAcceptDate\":null}\n");
-    EXPECT_FALSE(std::filesystem::exists(dataDir / "ConfigUser.json.tmp"));
+    const std::string newBytes =
+        "{\"Language\":1,\"BGMVolume\":7,\"SeVolume\":1,\"PrivacyAccept\":false,\"PrivacyAcceptDate\":null}\n";
+    EXPECT_EQ(ReadBytes(file), c.newBytes ? newBytes : kSavedTen);
+    if (c.after == After::GoOn) {
+        EXPECT_FALSE(Exists("ConfigUser.json.tmp"));
+    }
+
+    Restart();
+    EXPECT_FALSE(Exists("ConfigUser.json.tmp"));
+    EXPECT_EQ(config().SeVolume, c.newBytes ? 1 : 10);
+    EXPECT_FALSE(Exists("ConfigUser.json.broken"));
 }
 
-TEST_F(UserDataManagerTest, AFailedSaveReachesTheCallerAndKeepsTheOldFile) {
+INSTANTIATE_TEST_SUITE_P(
+    Steps, SaveFaultTest,
+    ::testing::Values(SaveFault{"CreateFails", Step::Create, After::GoOn, false},
+                      SaveFault{"WriteFailsHalfway", Step::Write, After::GoOn, false},
+                      SaveFault{"SyncFails", Step::Sync, After::GoOn, false},
+                      SaveFault{"CloseFails", Step::Close, After::GoOn, false},
+                      SaveFault{"RenameFails", Step::Rename, After::GoOn, false},
+                      SaveFault{"CrashAtCreate", Step::Create, After::Crash, false},
+                      SaveFault{"CrashHalfwayThroughWrite", Step::Write, After::Crash, false},
+                      SaveFault{"CrashAtSync", Step::Sync, After::Crash, false},
+                      SaveFault{"CrashAtRename", Step::Rename, After::Crash, false},
+                      SaveFault{"CrashRightAfterRename", Step::SyncFolder, After::Crash, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UserDataManagerTest, ACrashDuringTheFirstSaveLeavesNoFileAndTheNextStartBeginsAfresh) {
+    faulty.FailAt(Step::Write, After::Crash);
+    RestartThrough(faulty);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(Exists("ConfigUser.json.tmp"));
     Restart();
-    const std::string before = ReadBytes(file);
-    std::filesystem::create_directories(dataDir / "ConfigUser.json.tmp");
-    config().Language = 0;
-    EXPECT_THROW(UserDataManager::WriteFile(""), std::system_error);
-    EXPECT_EQ(ReadBytes(file), before);
+    EXPECT_FALSE(Exists("ConfigUser.json.tmp"));
+    EXPECT_EQ(ReadBytes(file), std::string(kDefault) + "\n");
 }
 
 }  // namespace
