@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/resources/Resources.h"
+#include "game/data/GameInfo.h"
 #include "game/data/MasterDataManager.h"
 #include "game/data/UserDataManager.h"
 
@@ -46,6 +47,9 @@ void ApplicationEntryPoint::InitializeAsync() {
         MasterDataManager::SyncJsonToClient(questionItemData, letterData, pickupItemData, lockedItemData,
                                             scenarioEventData, infoItemData, testData);
         UserDataManager::SyncJsonToClient(LoadText("Json/ConfigUser"));
+        // Read here only to check it: a designer's slip then shows on the title, as the other
+        // start-up failures do, instead of half starting the play later.
+        GameInfo::Load();
     } catch (const std::exception& e) {
         // Nothing retries; the message stays where the title and the game manager can see it.
         engine::Debug::LogException(e);

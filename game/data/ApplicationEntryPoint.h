@@ -8,8 +8,9 @@
 
 namespace Quenhollow {
 
-// The game's start-up: loads the master tables and the settings before the first scene, and keeps
-// the start-up flags through which scene components learn that data and managers are ready.
+// The game's start-up: loads the master tables and the settings and checks the designer parameters
+// before the first scene, and keeps the start-up flags through which scene components learn that
+// data and managers are ready.
 class ApplicationEntryPoint {
 public:
     ApplicationEntryPoint() = delete;

@@ -1,7 +1,10 @@
 #include "game/data/GameInfo.h"
 
+#include <charconv>
 #include <stdexcept>
+#include <string_view>
 
+#include "engine/json/JsonError.h"
 #include "engine/json/JsonReader.h"
 #include "engine/resources/Resources.h"
 
@@ -23,8 +26,36 @@ const engine::json::FieldTable<GameInfo>& GameInfo::Fields() {
     return table;
 }
 
+namespace {
+
+[[noreturn]] void Refuse(const std::string& source, std::string_view field, const std::string& problem) {
+    std::string_view label;
+    for (const auto& entry : GameInfo::Fields().Entries())
+        if (entry.name == field) label = entry.label;
+    throw engine::json::JsonError(source + ": " + engine::json::detail::KeyContext(field, label) + ": " + problem);
+}
+
+void RequireNotNegative(const std::string& source, std::string_view field, float value) {
+    if (value >= 0.0f) return;
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;  // shortest form: -0.5, not -0.50000
+    Refuse(source, field, "must be 0 or more, got " + std::string(text, end));
+}
+
+}  // namespace
+
+void GameInfo::Check(const std::string& source) const {
+    // The tick drives the countdown and the warp to the first spot; without it the play half starts.
+    if (intervalNum <= 0) Refuse(source, "intervalNum", "must be above 0, got " + std::to_string(intervalNum));
+    RequireNotNegative(source, "clearFadeInTime", clearFadeInTime);
+    RequireNotNegative(source, "clearFadeOutTime", clearFadeOutTime);
+    RequireNotNegative(source, "maxObjClickDistance", maxObjClickDistance);
+}
+
 std::shared_ptr<GameInfo> GameInfo::Load(const std::string& path) {
     const auto asset = engine::Resources::Load<engine::TextAsset>(path);
     if (!asset) throw std::runtime_error(path + ": no such text asset");
-    return std::make_shared<GameInfo>(engine::json::ReadObject<GameInfo>(asset->text, path));
+    auto info = std::make_shared<GameInfo>(engine::json::ReadObject<GameInfo>(asset->text, path));
+    info->Check(path);
+    return info;
 }

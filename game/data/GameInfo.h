@@ -25,6 +25,12 @@ public:
     // Each field with the label the designer sees above it; the label names the field in errors.
     static const engine::json::FieldTable<GameInfo>& Fields();
 
-    // Reads the asset at path. Throws when it is missing or a value does not fit its field.
+    // Throws engine::json::JsonError, naming the field by its label, for a value that fits its type
+    // but not the play: a tick period that is not positive, or a negative fade time or touch
+    // distance. A time limit of zero or less is legal: the play is over at its first tick.
+    void Check(const std::string& source) const;
+
+    // Reads the asset at path and checks it. Throws when it is missing, a value does not fit its
+    // field, or Check refuses it.
     static std::shared_ptr<GameInfo> Load(const std::string& path = "Param/GameInfo");
 };

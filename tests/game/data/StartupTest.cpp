@@ -7,6 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Graphic.h"
 #include "game/data/ApplicationEntryPoint.h"
 #include "game/data/MasterDataManager.h"
 #include "game/data/UserDataManager.h"
@@ -20,6 +22,7 @@ using Quenhollow::MasterDataManager;
 using Quenhollow::UserDataManager;
 
 constexpr const char* kDefaultConfig = R"({"Language":1,"BGMVolume":6,"SeVolume":4,"PrivacyAccept":false})";
+constexpr const char* kGameInfo = R"({"limitTime":600,"intervalNum":1000,"maxObjClickDistance":5})";
 constexpr const char* kOneLetter = R"([{"Id":0,"Description":["Hello","こんにちは"]}])";
 
 // What the first scene's components see of the start-up when they wake.
@@ -48,6 +51,7 @@ protected:
             assets.Write(std::string("Json/") + name + ".json", "[]");
         assets.Write("Json/LetterMaster.json", kOneLetter);
         assets.Write("Json/ConfigUser.json", kDefaultConfig);
+        assets.Write("Param/GameInfo.json", kGameInfo);
         assets.Use();
         seen = &probe;
         engine::SceneManager::RegisterScene("StartupProbeScene",
@@ -157,8 +161,24 @@ INSTANTIATE_TEST_SUITE_P(
         FailingStart{"UnparsableTable", "Json/InfoItemMaster.json", "[{", "Json/InfoItemMaster: not valid JSON"},
         FailingStart{"RepeatedId", "Json/PickupItemMaster.json", R"([{"Id":1},{"Id":1}])", "Id 1 appears twice"},
         FailingStart{"UnparsableDefaultSettings", "Json/ConfigUser.json", "{\"Language\":", "Json/ConfigUser"},
-        FailingStart{"NullDefaultSettings", "Json/ConfigUser.json", "null", "Json/ConfigUser"}),
+        FailingStart{"NullDefaultSettings", "Json/ConfigUser.json", "null", "Json/ConfigUser"},
+        FailingStart{"MissingGameInfo", "Param/GameInfo.json", nullptr, "Param/GameInfo: no such text asset"},
+        FailingStart{"TickPeriodZero", "Param/GameInfo.json", R"({"limitTime":600,"intervalNum":0})",
+                     "Param/GameInfo: key \"intervalNum\" (GameIntervalControllerで購読する間隔): must be above 0"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartupTest, TheTitleShowsWhichDesignerParameterStoppedStartUp) {
+    assets.Write("Param/GameInfo.json", R"({"limitTime":600,"intervalNum":1000,"clearFadeOutTime":-1})");
+    // The title's own pictures and sounds come from the shipped assets.
+    engine::Resources::SetRoots({assets.root().string(), QH_GENERATED_ASSETS, QH_SOURCE_ASSETS});
+    runtime->Start("Quenhollow_Title");
+    EXPECT_FALSE(LoadMasterData());
+    engine::GameObject* label = engine::SceneManager::GetActiveScene()->FindActive("StartupFailureLabel");
+    ASSERT_NE(label, nullptr);
+    const std::string shown = label->GetComponent<engine::Text>()->text;
+    EXPECT_NE(shown.find("clearFadeOutTime"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("クリアシーンのフェードアウト時間"), std::string::npos) << shown;
+}
 
 TEST_F(StartupTest, TablesBeforeAFailingOneStayStored) {
     assets.Write("Json/LockedItemMaster.json", R"([{"Id":2},{"Id":2}])");
