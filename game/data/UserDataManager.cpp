@@ -112,7 +112,7 @@ void UserDataManager::SyncJsonToClient(const std::string& defaultConfigUserData)
         }
     }
 
-    // A broken default text stops start-up before anything on disk is touched.
+    // A broken default text stops start-up before the player's file is touched.
     configUser_ = ParseSettings(defaultConfigUserData, kDefaultSource);
     // An unusable file would stop or reset every later start: keep it for the player, or, when even
     // that fails, leave it alone and never save over it.
@@ -134,11 +134,11 @@ bool UserDataManager::KeepBrokenFile(const std::string& reason) {
         Files().Rename(path, kept);
     } catch (const std::exception& e) {
         saveBlocked_ = true;
-        engine::Debug::LogError("The settings file could not be read (" + reason + ") nor kept aside (" + e.what() +
+        engine::Debug::LogError("The settings file could not be used (" + reason + ") nor kept aside (" + e.what() +
                                 "); it is left as it is, and the default settings are used but not saved");
         return false;
     }
-    engine::Debug::LogError("The settings file could not be read (" + reason + "); it was kept as " + kept +
+    engine::Debug::LogError("The settings file could not be used (" + reason + "); it was kept as " + kept +
                             " and the default settings are used");
     return true;
 }
@@ -149,7 +149,7 @@ void UserDataManager::WriteFile(const std::string& txt) {
     const std::string path = FilePath();
     if (saveBlocked_) {
         engine::Debug::LogError("The settings were not saved: " + path +
-                                " could not be read and is kept as it is; the change stays in effect until the game ends");
+                                " could not be used and is left as it is; the change stays in effect until the game ends");
         return;
     }
     try {
