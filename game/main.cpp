@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/ads/AdOutcome.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/backends/sdl/SdlBackend.h"
 #include "engine/core/Debug.h"
@@ -23,6 +24,7 @@ struct Flags {
     std::string script;
     std::string screenshot;
     bool trace = false;
+    std::string ads = "fill";
 };
 
 int Run(const Flags& flags) {
@@ -60,6 +62,7 @@ int Run(const Flags& flags) {
     options.dataDir = flags.dataDir;
     options.assetRoots = {QH_GENERATED_ASSETS, QH_SOURCE_ASSETS};
     engine::Runtime runtime(options, windowBackend, renderBackend, audioBackend);
+    runtime.ads().SetDefaultOutcome(engine::ParseAdOutcome(flags.ads));
 
     if (!flags.script.empty()) runtime.SetScript(engine::ScriptRunner::FromFile(flags.script));
     runtime.Start(flags.scene);
@@ -83,6 +86,8 @@ int main(int argc, char** argv) {
     app.add_option("--script", flags.script, "scripted input, one command a line")->check(CLI::ExistingFile);
     app.add_option("--screenshot", flags.screenshot, "with --frames N: save frame N as PNG, then quit");
     app.add_flag("--trace", flags.trace, "engine trace lines on standard error");
+    app.add_option("--ads", flags.ads, "what the advertising stand-in does by default")
+        ->check(CLI::IsMember({"fill", "nofill", "failshow", "closeearly"}));
     try {
         app.parse(argc, argv);
         if (!flags.screenshot.empty() && !flags.frames) throw CLI::ValidationError("--screenshot", "needs --frames N");

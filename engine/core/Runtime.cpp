@@ -52,7 +52,10 @@ void Runtime::Step(float unscaledDelta) {
         Debug::LogException(std::current_exception());
     }
 
-    // Update phase.
+    // Update phase. First what other threads have handed over (the ad SDK's events), in arrival
+    // order, so its handlers run on this thread before anything else of the frame.
+    ads_.SyncClock(Time::unscaledTime);
+    dispatcher_.Drain();
     world_.RunPendingStarts();
     world_.RunUpdates();
     scheduler_.Tick();

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ads/AdService.h"
+#include "engine/ads/MainThreadDispatcher.h"
 #include "engine/core/Backends.h"
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
@@ -34,7 +36,7 @@ public:
     void Start(const std::string& firstScene);
 
     // One frame, in this order:
-    //   time → input and pointer events → pending Starts → Updates → frame scheduler (every-frame
+    //   time → input and pointer events → work handed over from other threads → pending Starts → Updates → frame scheduler (every-frame
     //   streams, timers, task resumptions) → tweens → LateUpdates → deferred destroys →
     //   pending scene load → render → audio.
     void Step();
@@ -46,10 +48,14 @@ public:
     // Scripted input, played from the next frame on.
     void SetScript(ScriptRunner script) { script_ = std::move(script); }
 
+    AdService& ads() { return ads_; }
+
 private:
     WindowBackend& window_;
     RenderBackend& render_;
     AudioBackend& audio_;
+    MainThreadDispatcher dispatcher_;
+    AdService ads_{dispatcher_};  // before the world: the scenes' ad owners destroy their ads as they go
     World world_;
     FrameScheduler scheduler_;
     TweenRunner tweens_;

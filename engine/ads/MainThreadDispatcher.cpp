@@ -1,0 +1,55 @@
+#include "engine/ads/MainThreadDispatcher.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "engine/core/Debug.h"
+
+namespace engine {
+
+namespace {
+MainThreadDispatcher* current = nullptr;
+}  // namespace
+
+MainThreadDispatcher::MainThreadDispatcher() {
+    current = this;
+    queue_.reserve(64);
+    running_.reserve(64);
+}
+
+MainThreadDispatcher::~MainThreadDispatcher() {
+    if (current == this) current = nullptr;
+}
+
+MainThreadDispatcher& MainThreadDispatcher::Current() {
+    if (current == nullptr) throw std::logic_error("no MainThreadDispatcher: the engine runtime has not been created");
+    return *current;
+}
+
+void MainThreadDispatcher::Enqueue(std::function<void()> action) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    queue_.push_back(std::move(action));
+}
+
+void MainThreadDispatcher::Drain() {
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (queue_.empty()) return;
+        running_.swap(queue_);
+    }
+    for (auto& action : running_) {
+        try {
+            action();
+        } catch (...) {
+            Debug::LogException(std::current_exception());
+        }
+    }
+    running_.clear();
+}
+
+size_t MainThreadDispatcher::pendingCount() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return queue_.size();
+}
+
+}  // namespace engine
