@@ -14,6 +14,9 @@ public:
     // scene and ends once it has loaded. Ends with the answer.
     static engine::Task<DialogResult> ShowAsync();
 
+    // Throws for the first designer reference the template left unset.
+    void CheckReferences() const;
+
     // Set by the scene
     engine::Button* _cancelButton = nullptr;
     engine::Button* _okButton = nullptr;

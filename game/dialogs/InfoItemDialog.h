@@ -17,6 +17,9 @@ public:
     // Opens the dialog for the information object; ends once the dialog is gone.
     static engine::Task<> ShowAsync(int32_t infoItemId);
 
+    // Throws for the first designer reference the template left unset.
+    void CheckReferences() const;
+
     // Set by the scene
     engine::Button* _okButton = nullptr;
     engine::Button* _hintButton = nullptr;  // hidden while playing

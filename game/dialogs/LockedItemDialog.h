@@ -19,6 +19,9 @@ public:
     // dialog is gone.
     static engine::Task<> ShowAsync(int32_t lockedItemId);
 
+    // Throws for the first designer reference the template left unset.
+    void CheckReferences() const;
+
     // Set by the scene
     engine::Button* _okButton = nullptr;
     engine::Text* _description = nullptr;

@@ -16,6 +16,9 @@ public:
     // Opens the dialog with the text as given; ends once the dialog is gone.
     static engine::Task<> ShowAsync(std::string message);
 
+    // Throws for the first designer reference the template left unset.
+    void CheckReferences() const;
+
     // Set by the scene
     engine::Text* _message = nullptr;
     engine::Button* _okButton = nullptr;

@@ -1,25 +1,20 @@
 #include "game/dialogs/PickedupItemIcon.h"
 
-#include <memory>
+#include "game/dialogs/DialogKit.h"
 
-#include "engine/core/Ref.h"
-#include "engine/resources/ResourcesAsync.h"
-#include "game/data/MasterDataManager.h"
-#include "game/play/GameManager.h"
+using namespace Quenhollow;
 
 engine::Task<> PickedupItemIcon::ShowAsync(int32_t itemId) {
-    const auto loaded = co_await engine::LoadAsync<engine::Template>(TemplatePath);
-    engine::GameObject* bar = Required(Game()._pickupItemParent, "GameManager._pickupItemParent");
-    PickedupItemIcon* icon = CreateInstance<PickedupItemIcon>(loaded, TemplatePath, bar->transform());
-    const engine::Ref<engine::GameObject> instance = icon->gameObject();
-    try {
-        icon->id = itemId;
-        const auto& record = RecordOf(Quenhollow::MasterDataManager::PickupItemMasters(), icon->id, "PickupItemMaster");
-        Required(icon->_dialogPanelImage, "PickedupItemIcon._dialogPanelImage")->sprite = PictureAt(record.ImagePath);
-        icon->SetEnabled(true);
-    } catch (...) {
-        // No half-made icon in the bar: the item stays held, just without a picture.
-        DestroyInstance(instance);
-        throw;
-    }
+    // The play that holds the item now; should it go while the template loads, the icon goes
+    // nowhere (least of all into the next play).
+    const PlayRef play = FindPlay();
+    if (!play) throw std::runtime_error("the loaded scene has no play to show an item icon in");
+
+    DialogInstance<PickedupItemIcon> icon = co_await OpenInInventoryBar<PickedupItemIcon>(TemplatePath, play);
+    icon->id = itemId;
+    const PickupItemMaster& record = DataLookup::Record<PickupItemMaster>(icon->id);
+    icon->_dialogPanelImage->sprite = PictureAt(record.ImagePath);
+    icon.Keep();  // a failure before this removes the half-made icon; the item stays held
 }
+
+void PickedupItemIcon::CheckReferences() const { Required(_dialogPanelImage, "PickedupItemIcon._dialogPanelImage"); }

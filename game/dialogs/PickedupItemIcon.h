@@ -19,6 +19,9 @@ public:
 
     int32_t id = 0;  // the item shown; the inventory finds an item's icon by it
 
+    // Throws for the first designer reference the template left unset.
+    void CheckReferences() const;
+
     // Set by the scene
     engine::Button* _okButton = nullptr;  // nothing listens: a click on an icon does nothing
     engine::Image* _dialogPanelImage = nullptr;

@@ -1,48 +1,32 @@
 #include "game/dialogs/PickupItemDialog.h"
 
-#include <memory>
-
-#include "engine/core/Ref.h"
-#include "engine/resources/ResourcesAsync.h"
-#include "game/data/MasterDataManager.h"
-#include "game/play/GameManager.h"
+#include "game/dialogs/DialogKit.h"
 
 using SE = Quenhollow::AudioInfo::SEList;
+using namespace Quenhollow;
 
 engine::Task<> PickupItemDialog::ShowAsync(int32_t pickupItemId) {
-    const engine::Ref<Quenhollow::GameManager> game = &Game();
-    game->oneGame.NowItemOpenFlg = true;
-    bool flagHeld = true;
-    engine::Ref<engine::GameObject> instance;
-    try {
-        PlaySE(SE::ItemOpen);
+    DialogFlagGuard flag(PlayFlag::ItemOpen);
+    PlaySE(SE::ItemOpen);
 
-        const auto loaded = co_await engine::LoadAsync<engine::Template>(TemplatePath);
-        PickupItemDialog* dialog = CreateInstance<PickupItemDialog>(loaded, TemplatePath);
-        instance = dialog->gameObject();
-        dialog->id = pickupItemId;
-        const auto& record =
-            RecordOf(Quenhollow::MasterDataManager::PickupItemMasters(), dialog->id, "PickupItemMaster");
-        Required(dialog->_okButton, "PickupItemDialog._okButton");
-        Required(dialog->_description, "PickupItemDialog._description")->text =
-            TextInLanguage(record.Description, "PickupItemMaster " + std::to_string(record.Id) + " Description");
-        Required(dialog->_dialogPanelImage, "PickupItemDialog._dialogPanelImage")->sprite = PictureAt(record.ImagePath);
-        dialog->SetEnabled(true);
+    DialogInstance<PickupItemDialog> dialog = co_await OpenDialog<PickupItemDialog>(TemplatePath, &flag);
+    dialog->id = pickupItemId;
+    const PickupItemMaster& record = DataLookup::Record<PickupItemMaster>(dialog->id);
+    dialog->_description->text = DataLookup::Text(record, record.Description, "Description");
+    dialog->_dialogPanelImage->sprite = PictureAt(record.ImagePath);
 
-        // OK, or Cancel when destroyed first: either way the item is handed over.
-        co_await dialog->ClickResult();
+    // OK, or Cancel when destroyed first: either way the item is handed over.
+    co_await dialog->ClickResult();
 
-        Game().oneGame.NowItemOpenFlg = false;
-        flagHeld = false;
-        PlaySE(SE::PickedItemGet);
-        Game().ItemPickedup(pickupItemId);
-        DestroyInstance(instance);
-    } catch (...) {
-        // A failed opening must not leave every touch refused behind a dialog nobody answers.
-        if (flagHeld && game) game->oneGame.NowItemOpenFlg = false;
-        DestroyInstance(instance);
-        throw;
-    }
+    flag.Release();
+    PlaySE(SE::PickedItemGet);
+    flag.Play().ItemPickedup(pickupItemId);
+}
+
+void PickupItemDialog::CheckReferences() const {
+    Required(_okButton, "PickupItemDialog._okButton");
+    Required(_description, "PickupItemDialog._description");
+    Required(_dialogPanelImage, "PickupItemDialog._dialogPanelImage");
 }
 
 void PickupItemDialog::Start() { CompleteOnClick(_okButton, DialogResult::OK); }

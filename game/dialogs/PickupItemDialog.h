@@ -17,6 +17,9 @@ public:
     // The item is handed over on OK and also when the dialog is destroyed unanswered.
     static engine::Task<> ShowAsync(int32_t pickupItemId);
 
+    // Throws for the first designer reference the template left unset.
+    void CheckReferences() const;
+
     // Set by the scene
     engine::Button* _okButton = nullptr;
     engine::Text* _description = nullptr;

@@ -5,85 +5,68 @@
 #include <string>
 
 #include "engine/core/Debug.h"
-#include "engine/core/Ref.h"
-#include "engine/resources/ResourcesAsync.h"
-#include "game/data/MasterDataManager.h"
 #include "game/dialogs/CorrectDialog.h"
+#include "game/dialogs/DialogKit.h"
 #include "game/dialogs/WrongDialog.h"
-#include "game/play/GameManager.h"
 
 using SE = Quenhollow::AudioInfo::SEList;
+using namespace Quenhollow;
 
 engine::Task<> QuestionItemDialog::ShowAsync(int32_t questionItemId) {
-    const engine::Ref<Quenhollow::GameManager> game = &Game();
-    game->oneGame.NowItemOpenFlg = true;
-    bool flagHeld = true;
-    engine::Ref<engine::GameObject> instance;
-    try {
-        // Solved or not is decided once, here, and not looked at again while the dialog is open.
-        const bool alreadyAnswered = Game().AlreadAnsweredChk(questionItemId);
-        PlaySE(SE::ItemOpen);
+    DialogFlagGuard flag(PlayFlag::ItemOpen);
+    // Solved or not is decided once, here, and not looked at again while the dialog is open.
+    const bool alreadyAnswered = flag.Play().AlreadAnsweredChk(questionItemId);
+    PlaySE(SE::ItemOpen);
 
-        const auto loaded = co_await engine::LoadAsync<engine::Template>(TemplatePath);
-        QuestionItemDialog* dialog = CreateInstance<QuestionItemDialog>(loaded, TemplatePath);
-        instance = dialog->gameObject();
-        const engine::Ref<QuestionItemDialog> self = dialog;
-        dialog->questionItemid = questionItemId;
-        const auto& record =
-            RecordOf(Quenhollow::MasterDataManager::QuestionItemMasters(), dialog->questionItemid, "QuestionItemMaster");
-        const std::optional<std::string> answer = record.AnswerNumStr;
-        const int32_t scenarioEventId = record.ScenarioEventId;
-        const std::string what = "QuestionItemMaster " + std::to_string(record.Id);
-        Required(dialog->_enterButton, "QuestionItemDialog._enterButton");
-        Required(dialog->_cancelButton, "QuestionItemDialog._cancelButton");
-        Required(dialog->_hintButton, "QuestionItemDialog._hintButton");
-        Required(dialog->_inputField, "QuestionItemDialog._inputField");
-        const std::array<engine::Button*, 10> keys = dialog->NumberButtons();
-        for (size_t n = 0; n < keys.size(); ++n) {
-            Required(keys[n], ("QuestionItemDialog._number" + std::to_string(n) + "_Button").c_str());
-        }
+    DialogInstance<QuestionItemDialog> dialog = co_await OpenDialog<QuestionItemDialog>(TemplatePath, &flag);
+    dialog->questionItemid = questionItemId;
+    const QuestionItemMaster& record = DataLookup::Record<QuestionItemMaster>(dialog->questionItemid);
+    const std::optional<std::string> answer = record.AnswerNumStr;
+    const int32_t scenarioEventId = record.ScenarioEventId;
 
-        Game().oneGame.HintText = TextInLanguage(record.Hint, what + " Hint");
-        engine::Text* description = Required(dialog->_description, "QuestionItemDialog._description");
-        if (alreadyAnswered) {
-            description->text = TextInLanguage(record.UnlockedMessage, what + " UnlockedMessage");
-            SetUIVisible(dialog, false);
-        } else {
-            description->text = TextInLanguage(record.Description, what + " Description");
-            SetUIVisible(dialog, true);
-        }
-        Required(dialog->_dialogPanelImage, "QuestionItemDialog._dialogPanelImage")->sprite =
-            PictureAt(record.ImagePath);
-        dialog->SetEnabled(true);
-        dialog->_inputField->text = "";
+    flag.Play().SetHintText(DataLookup::Text(record, record.Hint, "Hint"));
+    if (alreadyAnswered) {
+        dialog->_description->text = DataLookup::Text(record, record.UnlockedMessage, "UnlockedMessage");
+        SetUIVisible(dialog.Get(), false);
+    } else {
+        dialog->_description->text = DataLookup::Text(record, record.Description, "Description");
+        SetUIVisible(dialog.Get(), true);
+    }
+    dialog->_dialogPanelImage->sprite = PictureAt(record.ImagePath);
+    dialog->_inputField->text = "";
 
-        const DialogResult result = co_await dialog->ClickResult();
+    const DialogResult result = co_await dialog->ClickResult();
 
-        Game().oneGame.NowItemOpenFlg = false;
-        flagHeld = false;
-        // Exact and ordinal: "042" is not "0042", and no input matches a missing code.
-        const bool right = result == DialogResult::OK && self && answer && self->_inputField->text == *answer;
-        if (result == DialogResult::Cancel) {
-            engine::Debug::Log("キャンセル");
-            PlaySE(SE::ItemClose);
-        } else if (right) {
-            engine::Debug::Log("正解！！");
-            CorrectDialog::ShowAsync();
-            Game().ScenarioUnlock(scenarioEventId);
-            // After the event, on the one effects source: cuts off the opening sound of the
-            // letter or item dialog that the event has just opened.
-            PlaySE(SE::Question_Answer);
-        } else {
-            engine::Debug::Log("入力文字が違います");
-            WrongDialog::ShowAsync();
-            PlaySE(SE::NG);
-        }
-        DestroyInstance(instance);
-    } catch (...) {
-        // A failed opening must not leave every touch refused behind a dialog nobody answers.
-        if (flagHeld && game) game->oneGame.NowItemOpenFlg = false;
-        DestroyInstance(instance);
-        throw;
+    flag.Release();
+    // Exact and ordinal: "042" is not "0042", and no input matches a missing code.
+    const bool right = result == DialogResult::OK && dialog && answer && dialog->_inputField->text == *answer;
+    if (result == DialogResult::Cancel) {
+        engine::Debug::Log("キャンセル");
+        PlaySE(SE::ItemClose);
+    } else if (right) {
+        engine::Debug::Log("正解！！");
+        CorrectDialog::ShowAsync();
+        flag.Play().ScenarioUnlock(scenarioEventId);
+        // After the event, on the one effects source: cuts off the opening sound of the
+        // letter or item dialog that the event has just opened.
+        PlaySE(SE::Question_Answer);
+    } else {
+        engine::Debug::Log("入力文字が違います");
+        WrongDialog::ShowAsync();
+        PlaySE(SE::NG);
+    }
+}
+
+void QuestionItemDialog::CheckReferences() const {
+    Required(_enterButton, "QuestionItemDialog._enterButton");
+    Required(_cancelButton, "QuestionItemDialog._cancelButton");
+    Required(_hintButton, "QuestionItemDialog._hintButton");
+    Required(_description, "QuestionItemDialog._description");
+    Required(_inputField, "QuestionItemDialog._inputField");
+    Required(_dialogPanelImage, "QuestionItemDialog._dialogPanelImage");
+    const std::array<engine::Button*, 10> keys = NumberButtons();
+    for (size_t n = 0; n < keys.size(); ++n) {
+        Required(keys[n], ("QuestionItemDialog._number" + std::to_string(n) + "_Button").c_str());
     }
 }
 
@@ -107,8 +90,7 @@ std::array<engine::Button*, 10> QuestionItemDialog::NumberButtons() const {
 }
 
 void QuestionItemDialog::SetNumberToInputField(int32_t num) {
-    const auto& record =
-        RecordOf(Quenhollow::MasterDataManager::QuestionItemMasters(), questionItemid, "QuestionItemMaster");
+    const auto& record = DataLookup::Record<QuestionItemMaster>(questionItemid);
     std::string& text = _inputField->text;
     if (static_cast<int64_t>(text.size()) >= record.MaxNum) return;
     text += static_cast<char>('0' + num);

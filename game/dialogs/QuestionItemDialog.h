@@ -19,6 +19,9 @@ public:
     // Opens the dialog for the lock; ends once the answer has been acted on and the dialog is gone.
     static engine::Task<> ShowAsync(int32_t questionItemId);
 
+    // Throws for the first designer reference the template left unset.
+    void CheckReferences() const;
+
     // Set by the scene
     engine::Button* _enterButton = nullptr;
     engine::Button* _cancelButton = nullptr;

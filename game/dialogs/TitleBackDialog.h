@@ -17,6 +17,9 @@ public:
     // that has loaded; ends with the answer.
     static engine::Task<DialogResult> ShowAsync(std::string message);
 
+    // Throws for the first designer reference the template left unset.
+    void CheckReferences() const;
+
     // Set by the scene
     engine::Text* _message = nullptr;
     engine::Button* _cancelButton = nullptr;

@@ -20,6 +20,7 @@
 #include "game/data/MasterDataManager.h"
 #include "game/data/MasterIds.h"
 #include "game/data/UserDataManager.h"
+#include "game/dialogs/PlayRef.h"
 #include "game/dialogs/GameOverDialog.h"
 #include "game/dialogs/MessageDialog.h"
 #include "game/dialogs/PickedupItemIcon.h"
@@ -64,6 +65,29 @@ bool GameManager::ClickEnable(const engine::Vector3& target) const {
     if (!(engine::vec::Distance(rig.transform()->position(), target) < params.maxObjClickDistance)) return false;
     return !oneGame.NowLetterOpenFlg && !oneGame.NowItemOpenFlg && !oneGame.NowMapOpenFlg &&
            !oneGame.NowMouseHoverOnUI && !oneGame.NowClearFlg && !oneGame.NowGameOverFlg;
+}
+
+// ---------------------------------------------------------------- what the dialogs see
+
+PlayRef FindPlay() { return PlayRef(GameManager::Instance()); }
+
+void GameManager::SetFlag(PlayFlag flag, bool on) {
+    switch (flag) {
+        case PlayFlag::LetterOpen:
+            oneGame.NowLetterOpenFlg = on;
+            break;
+        case PlayFlag::ItemOpen:
+            oneGame.NowItemOpenFlg = on;
+            break;
+    }
+}
+
+bool GameManager::IsScenarioUnlocked(int32_t scenarioEventId) const {
+    return Contains(oneGame.NowUnlockedScenarios, scenarioEventId);
+}
+
+engine::Transform& GameManager::InventoryBar() const {
+    return *Required(_pickupItemParent, "the inventory bar (_pickupItemParent)").transform();
 }
 
 // ---------------------------------------------------------------- start, tick, warp
@@ -164,7 +188,7 @@ bool GameManager::ItemUnlock(int32_t lockedItemId) {
     return false;
 }
 
-bool GameManager::AlreadAnsweredChk(int32_t questionItemId) {
+bool GameManager::AlreadAnsweredChk(int32_t questionItemId) const {
     const QuestionItemMaster& record = MasterDataManager::QuestionItemMasters().at(questionItemId);
     return Contains(oneGame.NowUnlockedScenarios, record.ScenarioEventId);
 }

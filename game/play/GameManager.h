@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -11,13 +14,15 @@
 #include "game/data/GameInfo.h"
 #include "game/data/SceneSingleton.h"
 #include "game/data/Spot.h"
+#include "game/dialogs/IPlay.h"
 #include "game/play/OneGame.h"
 
 namespace Quenhollow {
 
 // The stage scene's manager: the touch gate, the start of a play, the countdown, the warp, and
-// the puzzle rules (inventory, locks, scenario events, the clear sequence).
-class GameManager : public SceneSingleton<GameManager> {
+// the puzzle rules (inventory, locks, scenario events, the clear sequence). The dialogs see it
+// only as their IPlay.
+class GameManager : public SceneSingleton<GameManager>, public IPlay {
 public:
     // Set by the scene
     engine::GameObject* _fPSController = nullptr;      // the player rig
@@ -32,12 +37,19 @@ public:
     // Places the player at a spot (the warp).
     void MovePlayerPosition(Spot spot);
 
-    void ItemPickedup(int32_t pickedItemId);
+    void ItemPickedup(int32_t pickedItemId) override;
     void ItemConsumption(int32_t pickedItemId);
     // True when the lock's event was recorded before the call; otherwise opens it if it can.
-    bool ItemUnlock(int32_t lockedItemId);
-    bool AlreadAnsweredChk(int32_t questionItemId);
-    void ScenarioUnlock(int32_t scenarioEventId);
+    bool ItemUnlock(int32_t lockedItemId) override;
+    bool AlreadAnsweredChk(int32_t questionItemId) const override;
+    void ScenarioUnlock(int32_t scenarioEventId) override;
+
+    // What else the dialogs ask of the play.
+    void SetFlag(PlayFlag flag, bool on) override;
+    bool IsScenarioUnlocked(int32_t scenarioEventId) const override;
+    const std::optional<std::string>& HintText() const override { return oneGame.HintText; }
+    void SetHintText(std::string hint) override { oneGame.HintText = std::move(hint); }
+    engine::Transform& InventoryBar() const override;
 
     // Adds elapsed play time; called every frame of a running play.
     void CalcPlayTime(float deltaTime);

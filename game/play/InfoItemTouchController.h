@@ -1,24 +1,17 @@
 #pragma once
-#include "engine/core/Component.h"
 #include "game/data/MasterIds.h"
-#include "game/data/Spot.h"
+#include "game/play/SpotTouchController.h"
 
 namespace Quenhollow {
 
 // An information object. It glows while the player stands at its spot; a touch opens its dialog.
-class InfoItemTouchController : public engine::Component {
+class InfoItemTouchController : public SpotTouchController {
 public:
     // Set by the scene
     InfoItem infoItem = InfoItem::Item01;
-    Spot thisItemSpot = Spot::No01;
 
 protected:
-    void Awake() override;
-    bool WantsUpdate() const override { return false; }
-
-private:
-    void OutlineDisp(bool on);
-    void OnTouch();
+    void OnAllowedTouch() override;
 };
 
 }  // namespace Quenhollow

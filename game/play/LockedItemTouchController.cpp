@@ -8,28 +8,15 @@
 #include "game/dialogs/LockedItemDialog.h"
 #include "game/play/GameManager.h"
 #include "game/play/SceneManagers.h"
-#include "game/play/TouchInput.h"
 
 namespace Quenhollow {
 
-void LockedItemTouchController::Awake() {
-    OutlineDisp(true);
-    RequireGameManager()
-        .oneGame.NowSpot.Subscribe([this](const Spot& spot) { OutlineDisp(spot == thisItemSpot); })
-        .AddTo(this);
-    SubscribeTouches(this, [this] { OnTouch(this).Forget(); });
-}
-
-engine::Task<> LockedItemTouchController::OnTouch(engine::Ref<LockedItemTouchController> self) {
-    if (!TouchAllowed(*self)) co_return;
-    engine::Debug::Log("タッチした");
+engine::Task<> LockedItemTouchController::ShowDialog(engine::Ref<LockedItemTouchController> self) {
     co_await LockedItemDialog::ShowAsync(static_cast<int32_t>(self->lockedItem));
     if (!self) co_return;  // the scene went while the dialog was open
     engine::Debug::Log("Close LockedItem Dialog");
     self->AlreadyOpenedDisp();
 }
-
-void LockedItemTouchController::OutlineDisp(bool on) { SetOutlineLayer(gameObject(), on); }
 
 void LockedItemTouchController::AlreadyOpenedDisp() {
     const int32_t event = MasterDataManager::LockedItemMasters().at(static_cast<int32_t>(lockedItem)).ScenarioEventId;

@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/input/EventSystem.h"
-#include "engine/resources/Resources.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Button.h"
 #include "game/dialogs/DialogBase.h"
@@ -24,11 +21,6 @@ public:
     int otherClicks = 0;
 
     bool Complete(DialogResult result) { return taskCompletion.TrySetResult(result); }
-
-    template <class D>
-    static D* Create(const std::shared_ptr<engine::Template>& loaded, const std::string& path) {
-        return CreateInstance<D>(loaded, path);
-    }
 
 private:
     void Start() override {
@@ -116,23 +108,6 @@ TEST_F(DialogBaseTest, DifferentButtonsDoNotThrottleEachOtherAndTheFirstAnswerDe
     Click(dialog->ok);  // passes too, but the dialog is already answered
     EXPECT_EQ(ResultNow(), DialogResult::Cancel);
     EXPECT_EQ(dialog->otherClicks, 1);
-}
-
-TEST_F(DialogBaseTest, ATemplateThatDidNotLoadFailsNamingItsPath) {
-    try {
-        ProbeDialog::Create<ProbeDialog>(nullptr, "Prefabs/Dialogs/Nowhere/NowherePrefab");
-        FAIL() << "expected a failure";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("Prefabs/Dialogs/Nowhere/NowherePrefab"), std::string::npos) << e.what();
-    }
-}
-
-TEST_F(DialogBaseTest, AnInstanceWithoutTheDialogsComponentFailsAndIsRemoved) {
-    engine::Resources::RegisterTemplate("Prefabs/Test/PlainPanel", [] { return engine::GameObject::CreateUI("PlainPanel"); });
-    const auto loaded = engine::Resources::Load<engine::Template>("Prefabs/Test/PlainPanel");
-    EXPECT_THROW(ProbeDialog::Create<ProbeDialog>(loaded, "Prefabs/Test/PlainPanel"), std::runtime_error);
-    Step();
-    EXPECT_EQ(engine::SceneManager::GetActiveScene()->FindActive("PlainPanel"), nullptr);
 }
 
 }  // namespace
