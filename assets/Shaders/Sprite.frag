@@ -1,12 +1,12 @@
 #version 330 core
 // Unlit picture times _Color. Where the picture is clear but lies within _OutLineSpread of its
-// opaque part, the outline colour shows (_OutlineColor, or a warm glow when none is set).
+// opaque part, the outline colour shows (_SpriteOutlineColor, or a warm glow when none is set).
 in vec2 v_UV;
 
 uniform sampler2D _MainTex;
 uniform vec4 _Color;
 uniform float _OutLineSpread;
-uniform vec4 _OutlineColor;
+uniform vec4 _SpriteOutlineColor;
 
 out vec4 fragColor;
 
@@ -26,7 +26,7 @@ void main() {
             near = max(near, coverage(v_UV + offset));
             near = max(near, coverage(v_UV + offset * 0.5));
         }
-        vec4 outline = _OutlineColor.a > 0.0 ? _OutlineColor : vec4(1.0, 0.82, 0.35, 1.0);
+        vec4 outline = _SpriteOutlineColor.a > 0.0 ? _SpriteOutlineColor : vec4(1.0, 0.82, 0.35, 1.0);
         picture = mix(vec4(outline.rgb, near * outline.a), picture, picture.a);
     }
     if (picture.a <= 0.003) discard;

@@ -74,6 +74,10 @@ void Transform::SetRotation(const Quaternion& world) {
     localRotation = parent_ != nullptr ? glm::inverse(parent_->rotation()) * world : world;
 }
 
+void Transform::Rotate(const Vector3& e) {
+    localRotation = glm::normalize(localRotation * quat::Euler(e.x, e.y, e.z));
+}
+
 Vector3 Transform::lossyScale() const {
     return parent_ != nullptr ? parent_->lossyScale() * localScale : localScale;
 }

@@ -32,6 +32,9 @@ public:
     void SetRotation(const Quaternion& world);
     Vector3 lossyScale() const;
 
+    // Turns by Euler angles in degrees about the object's own axes (z, then x, then y).
+    void Rotate(const Vector3& eulerDegrees);
+
     Vector3 forward() const { return rotation() * Vector3(0, 0, 1); }
     Vector3 right() const { return rotation() * Vector3(1, 0, 0); }
     Vector3 up() const { return rotation() * Vector3(0, 1, 0); }

@@ -19,7 +19,12 @@ struct Color {
     // "#RRGGBB" or "#RRGGBBAA"; false (and out untouched) when the text is not such a colour.
     static bool TryParseHtml(std::string_view text, Color& out);
 
-    bool operator==(const Color&) const = default;
+    // Approximate, as lights and tweens need: equal when the squared differences of the four
+    // channels sum to less than 1e-10, so a blend that ends at y compares equal to y.
+    bool operator==(const Color& o) const {
+        const float dr = r - o.r, dg = g - o.g, db = b - o.b, da = a - o.a;
+        return dr * dr + dg * dg + db * db + da * da < 1e-10f;
+    }
 };
 
 }  // namespace engine

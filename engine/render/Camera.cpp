@@ -6,6 +6,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/GraphicsDevice.h"
 
 namespace engine {
 
@@ -17,6 +19,22 @@ Camera* Camera::main() {
         if (auto* cam = obj->GetComponent<Camera>(); cam != nullptr && cam->isMain && cam->enabled()) return cam;
     }
     return nullptr;
+}
+
+void Camera::CopyFrom(const Camera& other) {
+    transform()->SetPosition(other.transform()->position());
+    transform()->SetRotation(other.transform()->rotation());
+    fieldOfView = other.fieldOfView;
+    nearClipPlane = other.nearClipPlane;
+    farClipPlane = other.farClipPlane;
+    backgroundColor = other.backgroundColor;
+    clearFlags = other.clearFlags;
+    cullingMask = other.cullingMask;
+    depth = other.depth;
+}
+
+void Camera::RenderWithShader(const Shader& shader, const std::string& replacementTag) {
+    if (GraphicsDevice* device = Graphics::device()) device->RenderCamera(*this, &shader, replacementTag);
 }
 
 glm::mat4 Camera::ViewMatrix() const {

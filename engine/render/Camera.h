@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
@@ -8,6 +9,15 @@
 namespace engine {
 
 class RenderTexture;
+class Shader;
+
+// What a camera does to its target before it draws.
+enum class CameraClearFlags : int32_t {
+    Skybox = 1,      // as SolidColor: this engine has no sky
+    SolidColor = 2,  // colour (the background) and depth
+    Depth = 3,       // depth only
+    Nothing = 4,     // draws over what the target holds
+};
 
 // A view into the scene. The main camera is the first active, enabled camera marked main.
 class Camera final : public Component {
@@ -16,12 +26,21 @@ public:
     float nearClipPlane = 0.05f;
     float farClipPlane = 200.0f;
     Color backgroundColor = Color(0.02f, 0.02f, 0.03f, 1.0f);
+    CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
     uint32_t cullingMask = 0xFFFFFFFFu;  // bit n: layer n is drawn
     int depth = 0;                      // cameras draw in ascending depth
     bool isMain = false;
     RenderTexture* targetTexture = nullptr;  // null: the screen
 
     static Camera* main();
+
+    // Takes other's world position and orientation, field of view, clip planes, clear and culling
+    // settings and depth. Never its target texture, its main flag or whether it is enabled.
+    void CopyFrom(const Camera& other);
+    // Draws now, enabled or not, into targetTexture (null: the screen), every object drawn with
+    // the replacement shader (see GraphicsDevice::RenderCamera for the tag). Valid while a frame
+    // is rendered (from a post effect); does nothing without a renderer.
+    void RenderWithShader(const Shader& shader, const std::string& replacementTag);
 
     // A ray from the camera through a screen point (pixels, origin lower left).
     Ray ScreenPointToRay(const Vector2& screenPoint) const;

@@ -5,6 +5,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/render/Shader.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ class RenderTexture;
 class Material {
 public:
     explicit Material(std::string shader = "Lit") : shader(std::move(shader)) {}
+    explicit Material(const Shader& s) : shader(s.name()) {}
 
     std::string shader;
     Color color = Color::White();

@@ -6,16 +6,17 @@
 
 namespace engine::sdl {
 
-Blitter::Blitter(ShaderLibrary& shaders, TextureCache& textures, std::shared_ptr<const bool> contextAlive)
-    : shaders_(shaders), textures_(textures), contextAlive_(std::move(contextAlive)) {
+Blitter::Blitter(ShaderLibrary& shaders, TextureCache& textures, const ShaderGlobals& globals,
+                 std::shared_ptr<const bool> contextAlive)
+    : shaders_(shaders), textures_(textures), globals_(globals), contextAlive_(std::move(contextAlive)) {
     shaders_.Require(copyShader_);
     glGenVertexArrays(1, &emptyVao_);
 }
 
 Blitter::~Blitter() { glDeleteVertexArrays(1, &emptyVao_); }
 
-void Blitter::Blit(RenderTexture* src, RenderTexture* dst, Material* material) {
-    ShaderProgram* program = material != nullptr ? shaders_.Get(material->shader, copyShader_) : nullptr;
+void Blitter::Blit(RenderTexture* src, RenderTexture* dst, const Material* material, int pass) {
+    ShaderProgram* program = material != nullptr ? shaders_.Get(material->shader, copyShader_, pass > 0 ? pass : 0) : nullptr;
     if (program == nullptr) program = &shaders_.Require(copyShader_);
 
     int width = Screen::width, height = Screen::height;
@@ -39,6 +40,7 @@ void Blitter::Blit(RenderTexture* src, RenderTexture* dst, Material* material) {
 
     program->Use();
     program->ClearMaterialProperties();
+    globals_.Apply(*program);
     const ShaderProgram::Builtins& u = program->builtins();
     glActiveTexture(GL_TEXTURE0);
     if (src != nullptr) {

@@ -6,7 +6,7 @@
 
 namespace engine::sdl {
 
-GlRenderTarget::GlRenderTarget(int width, int height, std::shared_ptr<const bool> contextAlive)
+GlRenderTarget::GlRenderTarget(int width, int height, bool withDepth, std::shared_ptr<const bool> contextAlive)
     : contextAlive_(std::move(contextAlive)) {
     width = std::max(width, 1);
     height = std::max(height, 1);
@@ -18,14 +18,15 @@ GlRenderTarget::GlRenderTarget(int width, int height, std::shared_ptr<const bool
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
-    glGenRenderbuffers(1, &depth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    if (withDepth) {
+        glGenRenderbuffers(1, &depth_);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         Debug::LogError("A render texture of " + std::to_string(width) + "x" + std::to_string(height) +
                         " could not be made complete; what is drawn into it is lost");
@@ -39,13 +40,13 @@ GlRenderTarget::GlRenderTarget(int width, int height, std::shared_ptr<const bool
 GlRenderTarget::~GlRenderTarget() {
     if (!contextAlive_ || !*contextAlive_) return;
     glDeleteFramebuffers(1, &framebuffer_);
-    glDeleteRenderbuffers(1, &depth_);
+    if (depth_ != 0) glDeleteRenderbuffers(1, &depth_);
     glDeleteTextures(1, &color_);
 }
 
 GlRenderTarget& GlRenderTarget::Of(RenderTexture& texture, const std::shared_ptr<const bool>& contextAlive) {
     if (auto* mine = dynamic_cast<GlRenderTarget*>(texture.gpu.get())) return *mine;
-    auto made = std::make_unique<GlRenderTarget>(texture.width(), texture.height(), contextAlive);
+    auto made = std::make_unique<GlRenderTarget>(texture.width(), texture.height(), texture.depth() > 0, contextAlive);
     GlRenderTarget& ref = *made;
     texture.gpu = std::move(made);
     return ref;

@@ -8,12 +8,13 @@
 
 namespace engine::sdl {
 
-// The GPU side of a RenderTexture: a framebuffer with a colour texture and a depth buffer. Made on
+// The GPU side of a RenderTexture: a framebuffer with a colour texture and (unless the texture's
+// depth is 0) a depth buffer. Made on
 // first use by the renderer; it frees its objects only while the GL context still exists (a
 // render texture may outlive the window).
 class GlRenderTarget final : public RenderTexture::GpuHandle {
 public:
-    GlRenderTarget(int width, int height, std::shared_ptr<const bool> contextAlive);
+    GlRenderTarget(int width, int height, bool withDepth, std::shared_ptr<const bool> contextAlive);
     ~GlRenderTarget() override;
 
     // The texture's GPU target, made (or remade, if it belongs to someone else) when needed.

@@ -1,7 +1,6 @@
 #include "engine/backends/sdl/GlRenderer.h"
 
 #include <cstdio>
-#include <exception>
 
 #include "engine/backends/sdl/GlRenderTarget.h"
 #include "engine/core/Debug.h"
@@ -10,107 +9,121 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Shader.h"
 
 namespace engine::sdl {
 
 GlRenderer::GlRenderer(const std::string& shaderDirectory)
     : shaders_(shaderDirectory),
       text_(fonts_),
-      scene_(shaders_, textures_, contextAlive_),
-      blitter_(shaders_, textures_, contextAlive_),
+      scene_(shaders_, textures_, globals_, contextAlive_),
+      blitter_(shaders_, textures_, globals_, contextAlive_),
       ui_(shaders_, textures_, text_) {
-    effects_.reserve(8);
-    Graphics::SetImplementation(
-        [this](RenderTexture* src, RenderTexture* dst, Material* material) { blitter_.Blit(src, dst, material); });
+    canInvalidate_ = epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_invalidate_subdata");
 }
 
 GlRenderer::~GlRenderer() {
-    Graphics::SetImplementation(nullptr);
+    if (Graphics::device() == this) Graphics::SetDevice(nullptr);
     // Render textures that outlive the renderer must not touch GL objects of a dead context.
     *contextAlive_ = false;
 }
 
 void GlRenderer::RenderFrame() {
+    Graphics::SetDevice(this);  // the renderer drawing the frame answers the frame's requests
     ++frameNumber_;
     screenCleared_ = false;
+    active_ = nullptr;
     frame_.Collect(World::HasCurrent() ? World::Current().activeScene() : nullptr);
     scene_.BeginFrame(frame_);
-    for (Camera* camera : frame_.cameras) RenderCamera(*camera);
+    for (Camera* camera : frame_.cameras) {
+        const bool wroteScreen = chain_.Render(
+            *camera, Screen::width, Screen::height,
+            [this, camera](RenderTexture* target, bool fresh) { DrawCamera(*camera, target, fresh, nullptr); });
+        if (wroteScreen) screenCleared_ = true;
+    }
     if (!screenCleared_) {
         // No camera drew to the screen: start from black, not from the last frame.
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, Screen::width, Screen::height);
+        Bind(nullptr);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        screenCleared_ = true;
     }
+    volumes_.Draw(frame_.volumes, *this);
     ui_.Draw(frame_.canvases, Screen::width, Screen::height);
     text_.EndFrame();
     CheckErrors();
 }
 
-RenderTexture* GlRenderer::Borrow(int width, int height) {
-    RenderTexture* texture = temporaries_.Get(width, height);
-    GlRenderTarget::Of(*texture, contextAlive_).clearedInFrame = 0;  // a borrowed target starts clean
-    return texture;
-}
-
-void GlRenderer::RenderCamera(Camera& camera) {
-    effects_.clear();
-    for (const auto& c : camera.gameObject()->components()) {
-        if (auto* effect = dynamic_cast<PostEffect*>(c.get()); effect != nullptr && effect->enabled()) {
-            effects_.push_back(effect);
-        }
-    }
-    RenderTexture* target = camera.targetTexture;
-    if (effects_.empty()) {
-        DrawCamera(camera, target);
-        return;
-    }
-    // With post effects the camera draws into a borrowed texture and the effects hand the image
-    // on, the last one writing to the camera's own target.
-    const int width = target != nullptr ? target->width() : Screen::width;
-    const int height = target != nullptr ? target->height() : Screen::height;
-    RenderTexture* source = Borrow(width, height);
-    DrawCamera(camera, source);
-    for (size_t i = 0; i < effects_.size(); ++i) {
-        const bool last = i + 1 == effects_.size();
-        RenderTexture* destination = last ? target : Borrow(width, height);
-        if (last && target == nullptr) screenCleared_ = true;
-        try {
-            effects_[i]->OnRenderImage(source, destination);
-        } catch (...) {
-            if (failedEffects_.insert(effects_[i]->GetInstanceID()).second) {
-                Debug::LogException(std::current_exception());
-            }
-        }
-        temporaries_.Release(source);
-        source = destination;
-    }
-    temporaries_.ReleaseAll();
-}
-
-void GlRenderer::DrawCamera(const Camera& camera, RenderTexture* target) {
-    int width = Screen::width, height = Screen::height;
-    bool clearColor = false;
+void GlRenderer::Bind(RenderTexture* target) {
     if (target != nullptr) {
-        GlRenderTarget& gpu = GlRenderTarget::Of(*target, contextAlive_);
-        glBindFramebuffer(GL_FRAMEBUFFER, gpu.framebuffer());
-        width = target->width();
-        height = target->height();
-        clearColor = gpu.clearedInFrame != frameNumber_;
-        gpu.clearedInFrame = frameNumber_;
+        glBindFramebuffer(GL_FRAMEBUFFER, GlRenderTarget::Of(*target, contextAlive_).framebuffer());
+        glViewport(0, 0, target->width(), target->height());
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        clearColor = !screenCleared_;
+        glViewport(0, 0, Screen::width, Screen::height);
+    }
+}
+
+void GlRenderer::DrawCamera(const Camera& camera, RenderTexture* target, bool fresh, ShaderProgram* replacement) {
+    // The first camera on a target in a frame clears it as its flags say; later ones draw over it.
+    bool firstThisFrame = false;
+    if (target != nullptr) {
+        GlRenderTarget& gpu = GlRenderTarget::Of(*target, contextAlive_);
+        firstThisFrame = fresh || gpu.clearedInFrame != frameNumber_;
+        gpu.clearedInFrame = frameNumber_;
+    } else {
+        firstThisFrame = !screenCleared_;
         screenCleared_ = true;
     }
-    glViewport(0, 0, width, height);
+    Bind(target);
+    const CameraClearFlags flags = camera.clearFlags;
+    const bool clearColor = fresh || (firstThisFrame && flags != CameraClearFlags::Depth && flags != CameraClearFlags::Nothing);
+    const bool clearDepth = fresh || flags != CameraClearFlags::Nothing;
     const Color& bg = camera.backgroundColor;
     glClearColor(bg.r, bg.g, bg.b, bg.a);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT | (clearColor ? GL_COLOR_BUFFER_BIT : 0));
+    const GLbitfield bits = (clearDepth ? GL_DEPTH_BUFFER_BIT : 0) | (clearColor ? GL_COLOR_BUFFER_BIT : 0);
+    if (bits != 0) glClear(bits);
+    const int width = target != nullptr ? target->width() : Screen::width;
+    const int height = target != nullptr ? target->height() : Screen::height;
     const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
-    scene_.Draw(frame_, camera, aspect);
+    scene_.Draw(frame_, camera, aspect, replacement);
+}
+
+void GlRenderer::SetActiveTarget(RenderTexture* target) {
+    active_ = target;
+    Bind(target);
+}
+
+void GlRenderer::Clear(bool clearDepth, bool clearColor, const Color& color) {
+    Bind(active_);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glDepthMask(GL_TRUE);
+    const GLbitfield bits = (clearDepth ? GL_DEPTH_BUFFER_BIT : 0) | (clearColor ? GL_COLOR_BUFFER_BIT : 0);
+    if (bits != 0) glClear(bits);
+    if (active_ != nullptr && clearColor) GlRenderTarget::Of(*active_, contextAlive_).clearedInFrame = frameNumber_;
+}
+
+void GlRenderer::RenderCamera(Camera& camera, const Shader* replacement, const std::string& replacementTag) {
+    // No material carries a replacement tag, so a tag selects nothing to draw.
+    if (!replacementTag.empty()) return;
+    ShaderProgram* program = replacement != nullptr ? shaders_.Get(replacement->name(), SceneRenderer::kLitShader) : nullptr;
+    DrawCamera(camera, camera.targetTexture, false, program);
+}
+
+void GlRenderer::Blit(RenderTexture* src, RenderTexture* dst, const Material* material, int pass) {
+    blitter_.Blit(src, dst, material, pass);
+}
+
+void GlRenderer::SetGlobalVector(const std::string& name, const Vector4& value) { globals_.Set(name, value); }
+
+void GlRenderer::DiscardContents(RenderTexture& target) {
+    if (target.gpu == nullptr || !canInvalidate_) return;
+    GlRenderTarget& gpu = GlRenderTarget::Of(target, contextAlive_);
+    glBindFramebuffer(GL_FRAMEBUFFER, gpu.framebuffer());
+    const GLenum attachments[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
+    glInvalidateFramebuffer(GL_FRAMEBUFFER, target.depth() > 0 ? 2 : 1, attachments);
+    Bind(active_);
 }
 
 void GlRenderer::CheckErrors() {

@@ -12,8 +12,9 @@
 
 namespace engine::sdl {
 
-SceneRenderer::SceneRenderer(ShaderLibrary& shaders, TextureCache& textures, std::shared_ptr<const bool> contextAlive)
-    : shaders_(shaders), textures_(textures), contextAlive_(std::move(contextAlive)) {
+SceneRenderer::SceneRenderer(ShaderLibrary& shaders, TextureCache& textures, const ShaderGlobals& globals,
+                             std::shared_ptr<const bool> contextAlive)
+    : shaders_(shaders), textures_(textures), globals_(globals), contextAlive_(std::move(contextAlive)) {
     shaders_.Require(kLitShader);  // the stand-in for every other shader
     for (int m = 0; m < static_cast<int>(meshes_.size()); ++m)
         meshes_[static_cast<size_t>(m)] = std::make_unique<GlMesh>(BuildPrimitive(static_cast<PrimitiveMesh>(m)));
@@ -47,13 +48,13 @@ Color Multiply(const Color& a, const Color& b) { return Color(a.r * b.r, a.g * b
 
 }  // namespace
 
-void SceneRenderer::AddItems(const FrameScene& scene, uint32_t mask, const Vector3& eye) {
+void SceneRenderer::AddItems(const FrameScene& scene, uint32_t mask, const Vector3& eye, ShaderProgram* replacement) {
     opaque_.clear();
     transparent_.clear();
     for (MeshRenderer* r : scene.meshes) {
         if (Culled(r->gameObject(), mask) || !r->sharedMaterial) continue;
         const Material& m = *r->sharedMaterial;
-        ShaderProgram* program = shaders_.Get(m.shader, litShader_);
+        ShaderProgram* program = replacement != nullptr ? replacement : shaders_.Get(m.shader, litShader_);
         if (program == nullptr) continue;
         const auto meshIndex = static_cast<size_t>(r->mesh);
         const GlMesh* mesh = meshes_[meshIndex < meshes_.size() ? meshIndex : 0].get();
@@ -67,7 +68,9 @@ void SceneRenderer::AddItems(const FrameScene& scene, uint32_t mask, const Vecto
         if (Culled(s->gameObject(), mask) || !s->sprite || !s->sharedMaterial) continue;
         const Material& m = *s->sharedMaterial;
         // A sprite with the default material takes the sprite shader (unlit, outline-capable).
-        ShaderProgram* program = shaders_.Get(m.shader == litShader_ ? spriteShader_ : m.shader, litShader_);
+        ShaderProgram* program = replacement != nullptr
+                                     ? replacement
+                                     : shaders_.Get(m.shader == litShader_ ? spriteShader_ : m.shader, litShader_);
         if (program == nullptr) continue;
         const GlTexture& picture = textures_.Get(s->sprite->file);
         const float aspect = picture.height() > 0 ? static_cast<float>(picture.width()) / picture.height() : 1.0f;
@@ -114,6 +117,7 @@ void SceneRenderer::DrawItems(const std::vector<DrawItem>& items, const glm::mat
             }
         }
         p.ClearMaterialProperties();
+        globals_.Apply(p);
         const ShaderProgram::Builtins& u = p.builtins();
         if (u.model >= 0) glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(item.model));
         const glm::mat3 linear(item.model);
@@ -141,10 +145,10 @@ void SceneRenderer::DrawItems(const std::vector<DrawItem>& items, const glm::mat
     glFrontFace(GL_CCW);
 }
 
-void SceneRenderer::Draw(const FrameScene& scene, const Camera& camera, float aspect) {
+void SceneRenderer::Draw(const FrameScene& scene, const Camera& camera, float aspect, ShaderProgram* replacement) {
     ++pass_;
     const Vector3 eye = camera.transform()->position();
-    AddItems(scene, camera.cullingMask, eye);
+    AddItems(scene, camera.cullingMask, eye, replacement);
     const glm::mat4 view = camera.ViewMatrix();
     const glm::mat4 projection = camera.ProjectionMatrix(aspect);
 

@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/backends/sdl/FrameScene.h"
+#include "engine/render/FrameScene.h"
 #include "engine/backends/sdl/GlMesh.h"
 #include "engine/backends/sdl/SceneLights.h"
+#include "engine/backends/sdl/ShaderGlobals.h"
 #include "engine/backends/sdl/ShaderLibrary.h"
 #include "engine/backends/sdl/TextureCache.h"
 #include "engine/math/Color.h"
@@ -20,14 +21,16 @@ namespace engine::sdl {
 
 // Draws the scene's meshes and sprites as one camera sees them, into whatever framebuffer is
 // bound: opaque surfaces front to back, then transparent ones (and sprites) back to front.
-// An object is drawn when bit `layer` of the camera's culling mask is set.
+// An object is drawn when bit `layer` of the camera's culling mask is set. With a replacement
+// program every object is drawn with it instead of its material's shader.
 class SceneRenderer {
 public:
-    SceneRenderer(ShaderLibrary& shaders, TextureCache& textures, std::shared_ptr<const bool> contextAlive);
+    SceneRenderer(ShaderLibrary& shaders, TextureCache& textures, const ShaderGlobals& globals,
+                  std::shared_ptr<const bool> contextAlive);
 
     // Once per frame, before the cameras: the lights.
     void BeginFrame(const FrameScene& scene);
-    void Draw(const FrameScene& scene, const Camera& camera, float aspect);
+    void Draw(const FrameScene& scene, const Camera& camera, float aspect, ShaderProgram* replacement = nullptr);
 
     // Mesh and sprite materials name their shader; these stand in when it cannot be built.
     static constexpr const char* kLitShader = "Lit";
@@ -44,7 +47,7 @@ private:
         float distance;
         bool twoSided;
     };
-    void AddItems(const FrameScene& scene, uint32_t cullingMask, const Vector3& eye);
+    void AddItems(const FrameScene& scene, uint32_t cullingMask, const Vector3& eye, ShaderProgram* replacement);
     void DrawItems(const std::vector<DrawItem>& items, const glm::mat4& view, const glm::mat4& projection,
                    const Vector3& eye);
     void SetPassUniforms(ShaderProgram& program, const glm::mat4& view, const glm::mat4& projection,
@@ -55,6 +58,7 @@ private:
     const std::string spriteShader_ = kSpriteShader;
     ShaderLibrary& shaders_;
     TextureCache& textures_;
+    const ShaderGlobals& globals_;
     std::shared_ptr<const bool> contextAlive_;
     std::array<std::unique_ptr<GlMesh>, 5> meshes_;
     SceneLights lights_;

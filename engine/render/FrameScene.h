@@ -2,16 +2,15 @@
 #include <vector>
 
 namespace engine {
+
 class Camera;
 class Canvas;
 class Light;
 class MeshRenderer;
+class PostProcessVolume;
 class Scene;
 class SpriteRenderer;
 class Transform;
-}  // namespace engine
-
-namespace engine::sdl {
 
 // What one frame draws, gathered in one walk over the active scene's hierarchy: enabled
 // components on active objects only. The lists are kept from frame to frame (no allocation once
@@ -22,6 +21,7 @@ struct FrameScene {
     std::vector<SpriteRenderer*> sprites;
     std::vector<Light*> lights;
     std::vector<Canvas*> canvases;  // ascending sortingOrder; equal orders in hierarchy order
+    std::vector<PostProcessVolume*> volumes;
 
     void Collect(const Scene* scene);
 
@@ -29,4 +29,4 @@ private:
     void Visit(const Transform* t);
 };
 
-}  // namespace engine::sdl
+}  // namespace engine

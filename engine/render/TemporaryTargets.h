@@ -4,7 +4,7 @@
 
 #include "engine/render/RenderTexture.h"
 
-namespace engine::sdl {
+namespace engine {
 
 // Render textures lent for one camera's post-effect chain and given back after it, so the chain
 // makes no new targets from frame to frame.
@@ -22,4 +22,4 @@ private:
     std::vector<Slot> slots_;
 };
 
-}  // namespace engine::sdl
+}  // namespace engine

@@ -1,8 +1,8 @@
-#include "engine/backends/sdl/TemporaryTargets.h"
+#include "engine/render/TemporaryTargets.h"
 
 #include <algorithm>
 
-namespace engine::sdl {
+namespace engine {
 
 RenderTexture* TemporaryTargets::Get(int width, int height) {
     for (Slot& slot : slots_) {
@@ -26,4 +26,4 @@ void TemporaryTargets::ReleaseAll() {
     for (Slot& slot : slots_) slot.inUse = false;
 }
 
-}  // namespace engine::sdl
+}  // namespace engine

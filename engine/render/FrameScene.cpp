@@ -1,12 +1,13 @@
-#include "engine/backends/sdl/FrameScene.h"
+#include "engine/render/FrameScene.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PostProcessVolume.h"
 #include "engine/render/Renderers.h"
 #include "engine/ui/Canvas.h"
 
-namespace engine::sdl {
+namespace engine {
 
 namespace {
 
@@ -29,6 +30,7 @@ void FrameScene::Collect(const Scene* scene) {
     sprites.clear();
     lights.clear();
     canvases.clear();
+    volumes.clear();
     if (scene == nullptr) return;
     for (const Transform* root : scene->roots()) Visit(root);
     StableSortSmall(cameras, [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
@@ -51,9 +53,11 @@ void FrameScene::Visit(const Transform* t) {
             cameras.push_back(camera);
         } else if (auto* canvas = dynamic_cast<Canvas*>(component)) {
             canvases.push_back(canvas);
+        } else if (auto* volume = dynamic_cast<PostProcessVolume*>(component)) {
+            volumes.push_back(volume);
         }
     }
     for (const Transform* child : t->children()) Visit(child);
 }
 
-}  // namespace engine::sdl
+}  // namespace engine

@@ -1,0 +1,182 @@
+// The headless renderer runs cameras, post effects and volumes as the window does and records
+// what they ask for.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderers.h"
+#include "engine/render/Shader.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using engine::Camera;
+using engine::Color;
+using engine::GameObject;
+using engine::RenderStep;
+using engine::Vector3;
+using engine::Vector4;
+using Kind = engine::RenderStep::Kind;
+
+// An effect that asks for one of everything, in a known order.
+class Everything final : public engine::PostEffect {
+public:
+    Camera* helper = nullptr;
+    engine::RenderTexture mask{64, 32, 0};
+    engine::Material material{"Post_Test"};
+    void OnRenderImage(engine::RenderTexture* src, engine::RenderTexture* dst) override {
+        engine::RenderTexture* previous = engine::RenderTexture::active();
+        engine::RenderTexture::SetActive(&mask);
+        engine::GL::Clear(true, true, Color::Clear());
+        engine::RenderTexture::SetActive(previous);
+        helper->targetTexture = &mask;
+        helper->RenderWithShader(engine::Shader("Flat"), "");
+        material.SetVector("_Direction", Vector4(0, 1, 0, 0));
+        engine::Graphics::Blit(&mask, dst, &material, 1);
+        engine::Shader::SetGlobalColor("_Tint", Color(1, 0, 0, 1));
+        engine::Graphics::Blit(src, dst);
+        mask.DiscardContents();
+    }
+};
+
+class Throws final : public engine::PostEffect {
+public:
+    void OnRenderImage(engine::RenderTexture*, engine::RenderTexture*) override { throw std::runtime_error("broken effect"); }
+};
+
+class RecordingRendererTest : public qhtest::TestWorld {
+protected:
+    const std::vector<RenderStep>& Steps() { return backend->renderer().lastFrame(); }
+};
+
+TEST_F(RecordingRendererTest, CopyFromTakesTheViewButNeverTheTargetTheMainFlagOrTheEnabledState) {
+    BuildScene([] {});
+    GameObject* parent = GameObject::Create("Parent");
+    parent->transform()->localPosition = Vector3(1, 2, 3);
+    parent->transform()->localRotation = engine::quat::Euler(0, 30, 0);
+    GameObject* eye = GameObject::Create("Eye", parent->transform());
+    eye->transform()->localPosition = Vector3(0, 1.5f, 0);
+    auto* from = eye->AddComponent<Camera>();
+    engine::RenderTexture theirs(8, 8);
+    from->fieldOfView = 33;
+    from->nearClipPlane = 0.2f;
+    from->farClipPlane = 99;
+    from->clearFlags = engine::CameraClearFlags::Depth;
+    from->backgroundColor = Color(0.1f, 0.2f, 0.3f);
+    from->cullingMask = 0x5;
+    from->isMain = true;
+    from->targetTexture = &theirs;
+
+    auto* to = GameObject::Create("To")->AddComponent<Camera>();
+    engine::RenderTexture mine(4, 4);
+    to->targetTexture = &mine;
+    to->SetEnabled(false);
+    to->CopyFrom(*from);
+
+    EXPECT_NEAR(glm::distance(to->transform()->position(), from->transform()->position()), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::distance(to->transform()->forward(), from->transform()->forward()), 0.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(to->fieldOfView, 33);
+    EXPECT_FLOAT_EQ(to->nearClipPlane, 0.2f);
+    EXPECT_FLOAT_EQ(to->farClipPlane, 99);
+    EXPECT_EQ(to->clearFlags, engine::CameraClearFlags::Depth);
+    EXPECT_EQ(to->backgroundColor, Color(0.1f, 0.2f, 0.3f));
+    EXPECT_EQ(to->cullingMask, 0x5u);
+    EXPECT_EQ(to->targetTexture, &mine);
+    EXPECT_FALSE(to->isMain);
+    EXPECT_FALSE(to->enabled());
+}
+
+TEST_F(RecordingRendererTest, APostEffectsRequestsAreRecordedInOrderAfterItsCamerasOwnDraw) {
+    Everything* effect = nullptr;
+    Camera* helper = nullptr;
+    BuildScene([&] {
+        auto* main = GameObject::Create("Main")->AddComponent<Camera>();
+        effect = main->gameObject()->AddComponent<Everything>();
+        helper = GameObject::Create("Helper")->AddComponent<Camera>();
+        helper->SetEnabled(false);  // draws only on request
+        helper->cullingMask = 1u << engine::Layers::Outline;
+        effect->helper = helper;
+        for (int layer : {engine::Layers::Default, engine::Layers::Outline, engine::Layers::Outline}) {
+            GameObject* box = GameObject::Create("Box");
+            box->AddComponent<engine::MeshRenderer>();
+            box->SetLayer(layer);
+        }
+    });
+    Step();
+    const auto& s = Steps();
+    ASSERT_EQ(s.size(), 9u);
+    EXPECT_EQ(s[0].kind, Kind::RenderCamera);  // the main camera, into a borrowed texture
+    EXPECT_NE(s[0].target, nullptr);
+    EXPECT_EQ(s[0].objectsDrawn, 3);
+    EXPECT_EQ(s[1].kind, Kind::SetActiveTarget);
+    EXPECT_EQ(s[1].target, &effect->mask);
+    EXPECT_EQ(s[2].kind, Kind::Clear);
+    EXPECT_EQ(s[2].target, &effect->mask);
+    EXPECT_TRUE(s[2].clearColor && s[2].clearDepth);
+    EXPECT_EQ(s[2].value, Vector4(0, 0, 0, 0));
+    EXPECT_EQ(s[3].kind, Kind::SetActiveTarget);
+    EXPECT_EQ(s[3].target, nullptr);
+    EXPECT_EQ(s[4].kind, Kind::RenderCamera);
+    EXPECT_EQ(s[4].camera, helper);
+    EXPECT_EQ(s[4].shader, "Flat");
+    EXPECT_EQ(s[4].target, &effect->mask);
+    EXPECT_EQ(s[4].objectsDrawn, 2);
+    EXPECT_EQ(s[5].kind, Kind::Blit);
+    EXPECT_EQ(s[5].shader, "Post_Test");
+    EXPECT_EQ(s[5].pass, 1);
+    EXPECT_EQ(s[5].Vector("_Direction"), Vector4(0, 1, 0, 0));
+    EXPECT_EQ(s[5].target, nullptr);  // the last effect writes to the screen
+    EXPECT_EQ(s[6].kind, Kind::SetGlobal);
+    EXPECT_EQ(s[6].name, "_Tint");
+    EXPECT_EQ(s[7].kind, Kind::Blit);
+    EXPECT_EQ(s[7].source, s[0].target);
+    EXPECT_EQ(s[7].shader, "");
+    EXPECT_EQ(s[8].kind, Kind::Discard);
+    EXPECT_EQ(backend->renderer().Global("_Tint"), Vector4(1, 0, 0, 1));
+}
+
+TEST_F(RecordingRendererTest, AFailingEffectIsLoggedOnceAndTheOtherCamerasStillDraw) {
+    BuildScene([] {
+        GameObject::Create("Broken")->AddComponent<Camera>()->gameObject()->AddComponent<Throws>();
+        GameObject::Create("Fine")->AddComponent<Camera>()->depth = 1;
+    });
+    Step(3);
+    EXPECT_EQ(log.Count(engine::LogLevel::Exception), 1);
+    int draws = 0;
+    for (const RenderStep& step : Steps()) draws += step.kind == Kind::RenderCamera ? 1 : 0;
+    EXPECT_EQ(draws, 2);
+}
+
+TEST_F(RecordingRendererTest, AVolumesVignetteIsAFullScreenPassOnlyWhileActiveAndAboveZero) {
+    engine::Vignette* vignette = nullptr;
+    BuildScene([&] {
+        GameObject::Create("Camera")->AddComponent<Camera>();
+        auto* volume = GameObject::Create("Volume")->AddComponent<engine::PostProcessVolume>();
+        volume->profile = std::make_shared<engine::PostProcessProfile>();
+        auto setting = std::make_shared<engine::Vignette>();
+        vignette = setting.get();
+        volume->profile->settings.push_back(setting);
+    });
+    struct Case {
+        bool active;
+        float intensity;
+        bool drawn;
+    };
+    for (const Case c : {Case{true, 0.6f, true}, Case{false, 0.6f, false}, Case{true, 0.0f, false}}) {
+        vignette->active = c.active;
+        vignette->intensity = c.intensity;
+        Step();
+        const auto& s = Steps();
+        const bool drawn = !s.empty() && s.back().kind == Kind::Blit && s.back().shader == "Vignette" &&
+                           s.back().target == nullptr;
+        EXPECT_EQ(drawn, c.drawn) << c.active << " " << c.intensity;
+    }
+}
+
+}  // namespace
