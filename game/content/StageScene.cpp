@@ -15,6 +15,7 @@
 #include "game/data/GameInfo.h"
 #include "game/play/CameraZoomController.h"
 #include "game/play/GameManager.h"
+#include "game/play/OutlinePostEffect.h"
 #include "game/play/SceneManagers.h"
 
 namespace Quenhollow::content {
@@ -39,6 +40,9 @@ GameObject* BuildPlayerRig(const stage::SpotLayout& start) {
     camera->nearClipPlane = 0.05f;
     camera->farClipPlane = 60.0f;
     eye->AddComponent<CameraZoomController>();
+    auto* outline = eye->AddComponent<OutlinePostEffect>();
+    outline->Post_Outline = std::make_shared<const engine::Shader>("Post_Outline");
+    outline->DrawSimple = std::make_shared<const engine::Shader>("DrawSimple");
 
     controller->m_Camera = camera;
     // The view turns only while a touch would be allowed.
