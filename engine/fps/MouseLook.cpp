@@ -17,6 +17,8 @@ void MouseLook::Init(const Transform& character, const Transform& camera) {
 void MouseLook::LookRotation(Transform& character, Transform& camera) {
     const float x = Input::GetAxis("Mouse X");
     const float y = Input::GetAxis("Mouse Y");
+    // A device can send NaN or infinity too; one such frame would leave the view broken for good.
+    if (!std::isfinite(x) || !std::isfinite(y)) return;
     if (x < -kAxisBound || x > kAxisBound || y < -kAxisBound || y > kAxisBound) return;
 
     const float yRot = x * XSensitivity;

@@ -16,7 +16,8 @@ public:
     bool smooth = false;
     float smoothTime = 5.0f;
     bool lockCursor = true;
-    // Frames whose axis values lie outside ±kAxisBound are dropped whole (a touch that jumps).
+    // Frames whose axis values lie outside ±kAxisBound (a touch that jumps) or are not finite are
+    // dropped whole.
     static constexpr float kAxisBound = 3.8f;
 
     void Init(const Transform& character, const Transform& camera);

@@ -14,28 +14,6 @@
 
 namespace engine {
 
-namespace {
-bool ParseLong(const std::string& s, long& out) {
-    try {
-        size_t used = 0;
-        out = std::stol(s, &used);
-        return used == s.size();
-    } catch (...) {
-        return false;
-    }
-}
-
-bool ParseFloat(const std::string& s, float& out) {
-    try {
-        size_t used = 0;
-        out = std::stof(s, &used);
-        return used == s.size();
-    } catch (...) {
-        return false;
-    }
-}
-}  // namespace
-
 std::unordered_map<std::string, ScriptRunner::Command>& ScriptRunner::Commands() {
     static std::unordered_map<std::string, Command> commands;
     return commands;
@@ -54,22 +32,15 @@ ScriptRunner ScriptRunner::FromFile(const std::string& path) {
 ScriptRunner ScriptRunner::FromText(const std::string& text, std::string name) {
     ScriptRunner runner;
     runner.name_ = std::move(name);
-    std::istringstream lines(text);
-    std::string line;
-    int number = 0;
-    while (std::getline(lines, line)) {
-        ++number;
-        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        std::istringstream words(line);
-        Line parsed{number, {}};
-        for (std::string w; words >> w;) parsed.words.push_back(w);
-        if (!parsed.words.empty()) runner.lines_.push_back(std::move(parsed));
-    }
+    std::vector<std::string> errors;
+    const auto registered = [](const std::string& verb) { return Commands().count(verb) > 0; };
+    runner.commands_ = ScriptParser::Parse(text, runner.name_, registered, errors);
+    for (const std::string& error : errors) Debug::LogError(error);
     return runner;
 }
 
-void ScriptRunner::Fail(const Line& line, const std::string& why) const {
-    Debug::LogError(name_ + ":" + std::to_string(line.number) + ": " + why);
+void ScriptRunner::Fail(const ScriptCommand& command, const std::string& why) const {
+    Debug::LogError(name_ + ":" + std::to_string(command.line) + ": " + why);
 }
 
 void ScriptRunner::RunFrame() {
@@ -93,58 +64,58 @@ void ScriptRunner::RunFrame() {
         --waitFrames_;
         return;
     }
-    while (next_ < lines_.size() && waitFrames_ == 0 && dragFrames_ == 0) Execute(lines_[next_++]);
+    while (next_ < commands_.size() && waitFrames_ == 0 && dragFrames_ == 0) Execute(commands_[next_++]);
 }
 
-void ScriptRunner::Execute(const Line& line) {
-    const auto& w = line.words;
-    const std::string& verb = w[0];
-    auto findTarget = [&](const std::string& objectName) -> GameObject* {
+void ScriptRunner::Execute(const ScriptCommand& command) {
+    using Verb = ScriptCommand::Verb;
+    switch (command.verb) {
+    case Verb::Wait:
+        waitFrames_ = command.frames;
+        break;
+    case Verb::Click:
+    case Verb::Hover:
+    case Verb::Unhover: {
         Scene* scene = World::Current().activeScene();
-        GameObject* go = scene != nullptr ? scene->FindActive(objectName) : nullptr;
-        if (go == nullptr) Fail(line, "no active object named \"" + objectName + "\"");
-        return go;
-    };
-
-    if (verb == "wait" && w.size() == 2) {
-        long n = 0;
-        if (!ParseLong(w[1], n) || n < 0) return Fail(line, "wait needs a frame count");
-        waitFrames_ = n;
-    } else if ((verb == "click" || verb == "hover" || verb == "unhover") && w.size() == 2) {
-        GameObject* go = findTarget(w[1]);
-        if (go == nullptr) return;
-        if (verb == "click") {
+        GameObject* go = scene != nullptr ? scene->FindActive(command.name) : nullptr;
+        if (go == nullptr) return Fail(command, "no active object named \"" + command.name + "\"");
+        if (command.verb == Verb::Click) {
             EventSystem::Click(go);
         } else {
-            EventSystem::Hover(go, verb == "hover");
+            EventSystem::Hover(go, command.verb == Verb::Hover);
         }
-    } else if (verb == "key" && w.size() == 2) {
-        Input::SetKey(w[1], true);
-        keyToRelease_ = w[1];
-    } else if (verb == "wheel" && w.size() == 2) {
-        float x = 0;
-        if (!ParseFloat(w[1], x)) return Fail(line, "wheel needs a number");
-        Input::AddAxis("Mouse ScrollWheel", x);
-    } else if (verb == "drag" && w.size() == 4) {
-        long n = 0;
-        if (!ParseFloat(w[1], dragX_) || !ParseFloat(w[2], dragY_) || !ParseLong(w[3], n) || n < 1)
-            return Fail(line, "drag needs DX DY and a frame count");
+        break;
+    }
+    case Verb::Key:
+        Input::SetKey(command.name, true);
+        keyToRelease_ = command.name;
+        break;
+    case Verb::Wheel:
+        Input::AddAxis("Mouse ScrollWheel", command.x);
+        break;
+    case Verb::Drag:
         // This frame is the first of the N held frames.
+        dragX_ = command.x;
+        dragY_ = command.y;
         Input::SetMouseButton(0, true);
         Input::AddAxis("Mouse X", dragX_);
         Input::AddAxis("Mouse Y", dragY_);
-        dragFrames_ = n - 1;
+        dragFrames_ = command.frames - 1;
         releaseButton_ = true;
-    } else if (verb == "quit" && w.size() == 1) {
+        break;
+    case Verb::Quit:
         Application::Quit();
-    } else if (auto it = Commands().find(verb); it != Commands().end()) {
+        break;
+    case Verb::Extra: {
+        const auto it = Commands().find(command.name);
+        if (it == Commands().end()) return Fail(command, "unknown command \"" + command.name + "\"");
         try {
-            it->second(std::vector<std::string>(w.begin() + 1, w.end()));
+            it->second(command.args);
         } catch (const std::exception& e) {
-            Fail(line, e.what());
+            Fail(command, e.what());
         }
-    } else {
-        Fail(line, "unknown command \"" + verb + "\"");
+        break;
+    }
     }
 }
 

@@ -4,12 +4,16 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/input/ScriptParser.h"
+
 namespace engine {
 
 // Plays a script of input commands, one a line ('#' starts a comment), for automated play:
 //   wait N · click NAME · hover NAME · unhover NAME · key K · wheel X · drag DX DY N · ad MODE · quit
-// Each frame it runs commands until a wait (or a drag) takes frames. A line it cannot carry out is
-// logged as an error with its line number and skipped, so one typo does not stop a long run.
+// Each frame it runs commands until a wait (or a drag) takes frames. Lines are checked when the
+// script is read: a bad one is logged as an error with its line number and skipped, so one typo
+// does not stop a long run. A command that cannot be carried out when it runs (no such object) is
+// logged the same way.
 class ScriptRunner {
 public:
     using Command = std::function<void(const std::vector<std::string>& args)>;
@@ -18,24 +22,21 @@ public:
     static ScriptRunner FromFile(const std::string& path);
     static ScriptRunner FromText(const std::string& text, std::string name = "script");
 
-    // Extra commands (the advertising simulator registers "ad").
+    // Extra commands (the advertising simulator registers "ad"). Register them before reading a
+    // script that uses them.
     static void RegisterCommand(const std::string& verb, Command command);
 
     // Called once per frame in the input phase, before pointer events are processed.
     void RunFrame();
-    bool finished() const { return next_ >= lines_.size() && waitFrames_ == 0 && dragFrames_ == 0; }
+    bool finished() const { return next_ >= commands_.size() && waitFrames_ == 0 && dragFrames_ == 0; }
 
 private:
-    struct Line {
-        int number;
-        std::vector<std::string> words;
-    };
-    void Execute(const Line& line);
-    void Fail(const Line& line, const std::string& why) const;
+    void Execute(const ScriptCommand& command);
+    void Fail(const ScriptCommand& command, const std::string& why) const;
     static std::unordered_map<std::string, Command>& Commands();
 
     std::string name_;
-    std::vector<Line> lines_;
+    std::vector<ScriptCommand> commands_;
     size_t next_ = 0;
     long waitFrames_ = 0;
     long dragFrames_ = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/fps/FirstPersonController.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptRunner.h"
@@ -44,6 +45,25 @@ TEST_F(MouseLookTest, AFrameBeyondTheAxisBoundTurnsNothingWhileTheBoundItselfTur
     Drag(3.8f, 0.0f, 1);
     EXPECT_NEAR(YawDegrees(fps->transform()->localRotation), 7.6f, 1e-3f);
     EXPECT_EQ(fps->m_MouseLook.cursorLockSteps(), 1);
+}
+
+TEST_F(MouseLookTest, ANonFiniteFrameFromTheDeviceTurnsNothingAndLaterFramesStillTurn) {
+    engine::Transform& rig = *fps->transform();
+    engine::Transform& camera = *fps->m_Camera->transform();
+    auto look = [&](float x, float y) {
+        engine::Input::BeginFrame();
+        engine::Input::AddAxis("Mouse X", x);
+        engine::Input::AddAxis("Mouse Y", y);
+        fps->m_MouseLook.LookRotation(rig, camera);
+    };
+    for (const float bad : {std::nanf(""), INFINITY, -INFINITY}) {
+        look(bad, 0.0f);
+        look(0.0f, bad);
+    }
+    EXPECT_EQ(rig.localRotation, engine::Quaternion(1, 0, 0, 0));
+    EXPECT_EQ(camera.localRotation, engine::Quaternion(1, 0, 0, 0));
+    look(1.0f, 0.0f);
+    EXPECT_NEAR(YawDegrees(rig.localRotation), 2.0f, 1e-3f);
 }
 
 TEST_F(MouseLookTest, TheGateAndTheButtonBothHoldTheViewStill) {
