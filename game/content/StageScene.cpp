@@ -7,6 +7,8 @@
 #include "engine/fps/FirstPersonController.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
+#include "game/ads/AdMobRewardedManager.h"
+#include "game/ads/RewardController.h"
 #include "game/content/AudioRig.h"
 #include "game/content/stage/StageHud.h"
 #include "game/content/stage/StageLayout.h"
@@ -54,6 +56,10 @@ void BuildStageScene() {
     content::BuildAudioRig();
 
     auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
+    // The rewarded ads of the hint offer; the reward handlers are there for events to bind.
+    GameObject* ads = GameObject::Create("AdMobRewardedManager");
+    ads->AddComponent<AdMobRewardedManager>();
+    ads->AddComponent<RewardController>();
     manager->_GISO = GameInfo::Load();
 
     const auto& spots = stage::SpotLayouts();
