@@ -9,8 +9,16 @@ using SE = Quenhollow::AudioInfo::SEList;
 using namespace Quenhollow;
 
 engine::Task<DialogResult> GameOverDialog::ShowAsync() {
-    DialogInstance<GameOverDialog> dialog = co_await OpenDialog<GameOverDialog>(TemplatePath);
-    PlaySE(SE::ItemOpen);
+    DialogInstance<GameOverDialog> dialog;
+    try {
+        dialog = co_await OpenDialog<GameOverDialog>(TemplatePath);
+        PlaySE(SE::ItemOpen);
+    } catch (...) {
+        // The play is over and touches stay refused: without this dialog the player would have
+        // nothing left to press. The failure still goes to the log, once, with the task.
+        engine::SceneManager::LoadScene(Const::sceneNameDict.at(SceneName::Title));
+        throw;
+    }
 
     const DialogResult result = co_await dialog->ClickResult();
 

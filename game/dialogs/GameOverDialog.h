@@ -11,7 +11,8 @@ public:
     GameOverDialog() = default;
 
     // Opens the dialog. OK reloads the stage scene without waiting for it; Cancel loads the title
-    // scene and ends once it has loaded. Ends with the answer.
+    // scene and ends once it has loaded. Ends with the answer. A dialog that cannot open leads
+    // back to the title and ends with its failure.
     static engine::Task<DialogResult> ShowAsync();
 
     // Throws for the first designer reference the template left unset.

@@ -12,7 +12,10 @@
 #include "game/data/ApplicationEntryPoint.h"
 #include "game/data/MasterDataManager.h"
 #include "game/data/UserDataManager.h"
+#include "game/audio/AudioManager.h"
 #include "game/dialogs/GameOverDialog.h"
+#include "game/dialogs/PickedupItemIcon.h"
+#include "game/dialogs/PickupItemDialog.h"
 #include "game/dialogs/LockedItemDialog.h"
 #include "game/dialogs/QuestionItemDialog.h"
 #include "game/dialogs/TitleBackDialog.h"
@@ -193,6 +196,50 @@ TEST_F(FlowDialogsTest, ALockOpenedJustBeforeTheStageGoesFiresNoLetterIntoTheNex
     EXPECT_FALSE(fresh->oneGame.NowLetterOpenFlg);
     EXPECT_TRUE(fresh->oneGame.NowUnlockedScenarios.empty());
     EXPECT_EQ(Exceptions(), 0);
+}
+
+TEST_F(FlowDialogsTest, APickupDialogTakenAwayByTheGameOverHandsNothingToWhatComesNext) {
+    struct Case {
+        const char* button;
+        const char* scene;
+    };
+    for (const Case c : {Case{"GameOverRetryButton", "Quenhollow_Stage01"}, Case{"GameOverTitleButton", "Quenhollow_Title"}}) {
+        SCOPED_TRACE(c.button);
+        if (ActiveScene() != "Quenhollow_Stage01") {
+            engine::SceneManager::LoadScene("Quenhollow_Stage01");
+            Step(5);
+        }
+        const int exceptionsBefore = Exceptions();
+        const int errorsBefore = log.Count(engine::LogLevel::Error);
+        PickupItemDialog::ShowAsync(0).Forget();  // the wrench
+        ASSERT_TRUE(StepUntilShown("PickupOkButton"));
+        GameOverDialog::ShowAsync().Forget();
+        ASSERT_TRUE(StepUntilShown(c.button));
+        Click(c.button);
+        for (int i = 0; i < 10 && ActiveScene() != c.scene; ++i) Step();
+        Step(5);
+        ASSERT_EQ(ActiveScene(), c.scene);
+        EXPECT_EQ(engine::FindObjectOfType<PickedupItemIcon>(), nullptr) << "no wrench icon after the scene change";
+        if (c.scene == std::string("Quenhollow_Stage01")) {
+            GameManager* next = GameManager::Instance();
+            ASSERT_NE(next, nullptr);
+            EXPECT_TRUE(next->oneGame.NowPickedUpItemIds.empty());
+            EXPECT_FALSE(next->oneGame.NowItemOpenFlg);
+        }
+        EXPECT_EQ(Exceptions(), exceptionsBefore);
+        // The title has no game manager; nobody may ask it for one.
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), errorsBefore);
+    }
+}
+
+TEST_F(FlowDialogsTest, AGameOverDialogThatCannotOpenIsLoggedAndLeadsBackToTheTitle) {
+    engine::Object::Destroy(Quenhollow::AudioManager::Instance());  // its open sound cannot play
+    Step();
+    stage->oneGame.NowGameOverFlg = true;
+    GameOverDialog::ShowAsync().Forget();
+    for (int i = 0; i < 10 && ActiveScene() != "Quenhollow_Title"; ++i) Step();
+    EXPECT_EQ(ActiveScene(), "Quenhollow_Title");
+    EXPECT_EQ(Exceptions(), 1);
 }
 
 }  // namespace
