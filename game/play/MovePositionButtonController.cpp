@@ -8,6 +8,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/play/GameManager.h"
 #include "game/play/SceneManagers.h"
+#include "game/play/TitleBackButtonController.h"
 
 namespace Quenhollow {
 
@@ -40,9 +41,7 @@ void MovePositionButtonController::OnClick() {
     OneGame& game = RequireGameManager().oneGame;
     const bool open = _spotList->activeSelf();
     game.NowMapOpenFlg = open;
-    // A button hidden under the pointer never hears the pointer leave; closing the map lets go
-    // of the hover, so that no touch stays refused.
-    if (!open) game.NowMouseHoverOnUI = false;
+    if (!open) TitleBackButtonController::On(_titleBackButton, "MovePositionButtonController").LetGoOfHover();
     RequireAudioManager().PlaySE(open ? AudioInfo::SEList::MapOpen : AudioInfo::SEList::MapClose, 0.0f, true);
 }
 

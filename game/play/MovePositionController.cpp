@@ -7,6 +7,7 @@
 #include "game/play/GameManager.h"
 #include "game/play/SceneManagers.h"
 #include "game/play/SpotListController.h"
+#include "game/play/TitleBackButtonController.h"
 
 namespace Quenhollow {
 
@@ -25,7 +26,7 @@ void MovePositionController::OnClick() {
     if (list == nullptr) throw std::runtime_error("MovePositionController: " + name() + " is not under a SpotListController");
     list->DisableSpotListAndTitleBack();
     manager.oneGame.NowMapOpenFlg = false;
-    manager.oneGame.NowMouseHoverOnUI = false;  // as when the map button closes the map
+    TitleBackButtonController::On(list->_titleBackButton, "SpotListController").LetGoOfHover();
 }
 
 }  // namespace Quenhollow

@@ -1,5 +1,7 @@
 #include "game/play/TitleBackButtonController.h"
 
+#include <stdexcept>
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiStreams.h"
@@ -28,12 +30,26 @@ void TitleBackButtonController::OnClick() {
 
 void TitleBackButtonController::PointerEnterEvent() {
     engine::Debug::Log("Hover!!");
+    hovered_ = true;
     RequireGameManager().oneGame.NowMouseHoverOnUI = true;
 }
 
 void TitleBackButtonController::PointerExitEvent() {
     engine::Debug::Log("Exit!!");
+    hovered_ = false;
     RequireGameManager().oneGame.NowMouseHoverOnUI = false;
+}
+
+void TitleBackButtonController::LetGoOfHover() {
+    if (!hovered_) return;
+    hovered_ = false;
+    RequireGameManager().oneGame.NowMouseHoverOnUI = false;
+}
+
+TitleBackButtonController& TitleBackButtonController::On(engine::GameObject* button, const std::string& owner) {
+    auto* controller = button != nullptr ? button->GetComponent<TitleBackButtonController>() : nullptr;
+    if (controller == nullptr) throw std::runtime_error(owner + ": _titleBackButton carries no TitleBackButtonController");
+    return *controller;
 }
 
 }  // namespace Quenhollow

@@ -1,9 +1,12 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Component.h"
 
 namespace engine {
 class Button;
-}
+class GameObject;
+}  // namespace engine
 
 namespace Quenhollow {
 
@@ -16,6 +19,12 @@ public:
     // Bound by the scene to the button's pointer enter and exit.
     void PointerEnterEvent();
     void PointerExitEvent();
+    // The map has hidden this button. A button hidden under the pointer never hears the pointer
+    // leave, so its hover ends here; a hover of another button stays.
+    void LetGoOfHover();
+
+    // The controller on a scene's back-to-title button; throws naming owner when it has none.
+    static TitleBackButtonController& On(engine::GameObject* button, const std::string& owner);
 
 protected:
     void Start() override;
@@ -25,6 +34,7 @@ private:
     void OnClick();
 
     engine::Button* _button = nullptr;
+    bool hovered_ = false;  // the pointer entered and has not left
 };
 
 }  // namespace Quenhollow

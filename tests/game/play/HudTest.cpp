@@ -111,6 +111,23 @@ TEST_F(HudTest, HoveringAButtonRefusesTouchesAndClosingTheMapLetsGo) {
     EXPECT_FALSE(game().NowMouseHoverOnUI);
 }
 
+TEST_F(HudTest, ClosingTheMapKeepsTheHoverOfTheMapButtonUnderThePointer) {
+    StartStageIn();
+    Hover("MapButton", true);
+    Click("MapButton");
+    Click("MapButton");  // closed again; the pointer is still on the map button
+    EXPECT_EQ(MapShown(), 0);
+    EXPECT_TRUE(game().NowMouseHoverOnUI);
+    Click("Letter_LockdownNotice");
+    EXPECT_EQ(Touches(), 0) << "a touch through the map button is refused";
+
+    Click("MapButton");
+    Click("SpotButton_No01");  // a spot button closes the map too; the pointer has not left the map button
+    EXPECT_TRUE(game().NowMouseHoverOnUI);
+    Hover("MapButton", false);
+    EXPECT_FALSE(game().NowMouseHoverOnUI);
+}
+
 TEST_F(HudTest, TheLabelsShowTheAreaAndTheSecondsLeft) {
     WriteSettings(0);
     StartStage();
