@@ -1,5 +1,8 @@
 #include "game/dialogs/LockedItemDialog.h"
 
+#include <optional>
+#include <string>
+
 #include "game/dialogs/DialogKit.h"
 
 using SE = Quenhollow::AudioInfo::SEList;
@@ -8,22 +11,28 @@ using namespace Quenhollow;
 engine::Task<> LockedItemDialog::ShowAsync(int32_t lockedItemId) {
     DialogFlagGuard flag(PlayFlag::ItemOpen);
     PlaySE(SE::ItemOpen);
-    // Opens the object here when every needed item is held: the items leave the inventory
-    // before the dialog is shown.
-    const bool alreadyUnlocked = flag.Play().ItemUnlock(lockedItemId);
+    // The record and every text it may show are taken before the lock is tried: a dialog that
+    // cannot open must not have used up the player's items.
+    const LockedItemMaster& record = DataLookup::Record<LockedItemMaster>(lockedItemId);
+    const int32_t scenarioEventId = record.ScenarioEventId;
+    const std::string unlockedMessage = DataLookup::Text(record, record.UnlockedMessage, "UnlockedMessage");
+    const std::string answerMessage = DataLookup::Text(record, record.AnswerMessage, "AnswerMessage");
+    const std::string description = DataLookup::Text(record, record.Description, "Description");
+    const std::optional<std::string> imagePath = record.ImagePath;
 
     DialogInstance<LockedItemDialog> dialog = co_await OpenDialog<LockedItemDialog>(TemplatePath, &flag);
     dialog->id = lockedItemId;
-    const LockedItemMaster& record = DataLookup::Record<LockedItemMaster>(dialog->id);
-    const int32_t scenarioEventId = record.ScenarioEventId;
+    dialog->_dialogPanelImage->sprite = PictureAt(imagePath);
+    // Opens the object here when every needed item is held: the items leave the inventory as
+    // the dialog is shown.
+    const bool alreadyUnlocked = flag.Play().ItemUnlock(lockedItemId);
     if (alreadyUnlocked) {
-        dialog->_description->text = DataLookup::Text(record, record.UnlockedMessage, "UnlockedMessage");
+        dialog->_description->text = unlockedMessage;
     } else if (flag.Play().IsScenarioUnlocked(scenarioEventId)) {
-        dialog->_description->text = DataLookup::Text(record, record.AnswerMessage, "AnswerMessage");
+        dialog->_description->text = answerMessage;
     } else {
-        dialog->_description->text = DataLookup::Text(record, record.Description, "Description");
+        dialog->_description->text = description;
     }
-    dialog->_dialogPanelImage->sprite = PictureAt(record.ImagePath);
 
     const DialogResult result = co_await dialog->ClickResult();
 

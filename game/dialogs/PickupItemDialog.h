@@ -14,7 +14,8 @@ public:
     PickupItemDialog() = default;
 
     // Opens the dialog for the item; ends once the item is in the inventory and the dialog is gone.
-    // The item is handed over on OK and also when the dialog is destroyed unanswered.
+    // The item is handed over on OK and also when the dialog is destroyed unanswered; when the
+    // dialog cannot be opened or closed, at once with the failure.
     static engine::Task<> ShowAsync(int32_t pickupItemId);
 
     // Throws for the first designer reference the template left unset.

@@ -3,8 +3,7 @@
 #include <stdexcept>
 
 #include "engine/ui/Graphic.h"
-#include "game/data/Const.h"
-#include "game/data/UserDataManager.h"
+#include "game/data/DataLookup.h"
 #include "game/play/GameManager.h"
 #include "game/play/SceneManagers.h"
 
@@ -19,8 +18,7 @@ void CurrentAreaDispController::Start() {
 
 void CurrentAreaDispController::UpdateNowSpotDisp(Spot spot) {
     if (text == nullptr) throw std::runtime_error("CurrentAreaDispController: text is not set");
-    const auto language = static_cast<Language>(UserDataManager::configUser().Language);
-    text->text = Const::areaDict.at({spot, language});
+    text->text = DataLookup::AreaName(spot);
 }
 
 }  // namespace Quenhollow

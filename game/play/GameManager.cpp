@@ -17,9 +17,9 @@
 #include "game/audio/AudioManager.h"
 #include "game/data/ApplicationEntryPoint.h"
 #include "game/data/Const.h"
+#include "game/data/DataLookup.h"
 #include "game/data/MasterDataManager.h"
 #include "game/data/MasterIds.h"
-#include "game/data/UserDataManager.h"
 #include "game/dialogs/PlayRef.h"
 #include "game/dialogs/GameOverDialog.h"
 #include "game/dialogs/MessageDialog.h"
@@ -68,6 +68,14 @@ bool GameManager::ClickEnable(const engine::Vector3& target) const {
 }
 
 // ---------------------------------------------------------------- what the dialogs see
+
+const engine::GameObject* GameManager::SpotMarker(Spot spot) const {
+    const auto index = static_cast<size_t>(static_cast<int32_t>(spot));
+    if (index >= _spotObjList.size()) {
+        throw std::out_of_range("GameManager: no spot marker for spot " + std::to_string(static_cast<int32_t>(spot)));
+    }
+    return _spotObjList[index];
+}
 
 PlayRef FindPlay() { return PlayRef(GameManager::Instance()); }
 
@@ -143,8 +151,7 @@ void GameManager::MovePlayerPosition(Spot spot) {
     auto& controller = Required(rig.GetComponent<engine::FirstPersonController>(), "the rig's FirstPersonController");
 
     body.SetEnabled(false);  // so that placing the rig is not undone by the body
-    const engine::GameObject& marker = Required(
-        _spotObjList.at(static_cast<size_t>(static_cast<int32_t>(spot))), "the spot marker");
+    const engine::GameObject& marker = Required(SpotMarker(spot), "the spot marker");
     rig.transform()->SetRotation(marker.transform()->rotation());
     rig.transform()->SetPosition(marker.transform()->position());
     controller.MouseLookInit();
@@ -162,26 +169,28 @@ void GameManager::ItemPickedup(int32_t pickedItemId) {
 }
 
 void GameManager::ItemConsumption(int32_t pickedItemId) {
-    if (_pickupItemParent != nullptr) {
-        for (PickedupItemIcon* icon : _pickupItemParent->GetComponentsInChildren<PickedupItemIcon>()) {
-            // An icon consumed earlier this frame is still in the bar until the frame ends; it
-            // must not stand in for a second copy of the same item.
-            if (icon->id != pickedItemId || icon->gameObject()->IsDestroyRequested()) continue;
-            engine::Object::Destroy(icon->gameObject());
-            break;
-        }
+    for (PickedupItemIcon* icon : InventoryBar().gameObject()->GetComponentsInChildren<PickedupItemIcon>()) {
+        // An icon consumed earlier this frame is still in the bar until the frame ends; it
+        // must not stand in for a second copy of the same item.
+        if (icon->id != pickedItemId || icon->gameObject()->IsDestroyRequested()) continue;
+        engine::Object::Destroy(icon->gameObject());
+        break;
     }
     auto& held = oneGame.NowPickedUpItemIds;
     if (auto it = std::find(held.begin(), held.end(), pickedItemId); it != held.end()) held.erase(it);
 }
 
 bool GameManager::ItemUnlock(int32_t lockedItemId) {
-    const LockedItemMaster& record = MasterDataManager::LockedItemMasters().at(lockedItemId);
+    const LockedItemMaster& record = DataLookup::Record<LockedItemMaster>(lockedItemId);
     if (Contains(oneGame.NowUnlockedScenarios, record.ScenarioEventId)) return true;
-    const std::vector<int32_t>& needed = record.NeedPickedItemIds.value();
+    if (!record.NeedPickedItemIds) {
+        throw std::out_of_range("LockedItemMaster " + std::to_string(record.Id) + ": the record has no NeedPickedItemIds");
+    }
+    const std::vector<int32_t>& needed = *record.NeedPickedItemIds;
     for (int32_t id : needed)
         if (!Contains(oneGame.NowPickedUpItemIds, id)) return false;
     if (needed.empty()) return false;  // an object that needs nothing never opens
+    InventoryBar();  // checked before anything changes: the opening must not stop half-way
 
     oneGame.NowUnlockedScenarios.push_back(record.ScenarioEventId);
     for (int32_t id : needed) ItemConsumption(id);
@@ -189,18 +198,17 @@ bool GameManager::ItemUnlock(int32_t lockedItemId) {
 }
 
 bool GameManager::AlreadAnsweredChk(int32_t questionItemId) const {
-    const QuestionItemMaster& record = MasterDataManager::QuestionItemMasters().at(questionItemId);
+    const QuestionItemMaster& record = DataLookup::Record<QuestionItemMaster>(questionItemId);
     return Contains(oneGame.NowUnlockedScenarios, record.ScenarioEventId);
 }
 
 void GameManager::ScenarioUnlock(int32_t scenarioEventId) {
     oneGame.NowUnlockedScenarios.push_back(scenarioEventId);
-    const ScenarioEventMaster& event = MasterDataManager::ScenarioEventMasters().at(oneGame.NowUnlockedScenarios.back());
+    const ScenarioEventMaster& event = DataLookup::Record<ScenarioEventMaster>(oneGame.NowUnlockedScenarios.back());
     switch (static_cast<EventType>(event.EventType)) {
         case EventType::Letter: {
-            const LetterMaster& letter = MasterDataManager::LetterMasters().at(event.EventTypeId);
-            const int32_t language = UserDataManager::configUser().Language;
-            MessageDialog::ShowAsync(letter.Description.value().at(static_cast<size_t>(language))).Forget();
+            const LetterMaster& letter = DataLookup::Record<LetterMaster>(event.EventTypeId);
+            MessageDialog::ShowAsync(DataLookup::Text(letter, letter.Description, "Description")).Forget();
             break;
         }
         case EventType::PickedItem:

@@ -61,6 +61,8 @@ protected:
 private:
     engine::Task<> StartSequence();
     void IntervalProc();
+    // The marker of spot; throws naming the spot when the list has none for it.
+    const engine::GameObject* SpotMarker(Spot spot) const;
     static engine::Task<> MoveToClearScene();
     bool playing_ = false;  // warped to the first spot and neither cleared nor over
 };

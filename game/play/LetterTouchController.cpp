@@ -5,8 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderers.h"
-#include "game/data/MasterDataManager.h"
-#include "game/data/UserDataManager.h"
+#include "game/data/DataLookup.h"
 #include "game/dialogs/MessageDialog.h"
 #include "game/play/TouchInput.h"
 
@@ -24,9 +23,8 @@ void LetterTouchController::Awake() {
 void LetterTouchController::OnTouch() {
     if (!TouchAllowed(*this)) return;
     engine::Debug::Log("タッチした");
-    const LetterMaster& letter = MasterDataManager::LetterMasters().at(static_cast<int32_t>(letterNo));
-    const int32_t language = UserDataManager::configUser().Language;
-    MessageDialog::ShowAsync(letter.Description.value().at(static_cast<size_t>(language))).Forget();
+    const LetterMaster& letter = DataLookup::Record<LetterMaster>(static_cast<int32_t>(letterNo));
+    MessageDialog::ShowAsync(DataLookup::Text(letter, letter.Description, "Description")).Forget();
 }
 
 }  // namespace Quenhollow

@@ -1,10 +1,11 @@
 #include "game/play/LockedItemTouchController.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "game/data/MasterDataManager.h"
+#include "game/data/DataLookup.h"
 #include "game/dialogs/LockedItemDialog.h"
 #include "game/play/GameManager.h"
 #include "game/play/SceneManagers.h"
@@ -19,10 +20,11 @@ engine::Task<> LockedItemTouchController::ShowDialog(engine::Ref<LockedItemTouch
 }
 
 void LockedItemTouchController::AlreadyOpenedDisp() {
-    const int32_t event = MasterDataManager::LockedItemMasters().at(static_cast<int32_t>(lockedItem)).ScenarioEventId;
+    const int32_t event = DataLookup::Record<LockedItemMaster>(static_cast<int32_t>(lockedItem)).ScenarioEventId;
     const auto& unlocked = RequireGameManager().oneGame.NowUnlockedScenarios;
-    if (std::find(unlocked.begin(), unlocked.end(), event) != unlocked.end() && _OpenedObj != nullptr)
-        _OpenedObj->SetActive(true);
+    if (std::find(unlocked.begin(), unlocked.end(), event) == unlocked.end()) return;
+    if (_OpenedObj == nullptr) throw std::runtime_error("LockedItemTouchController: " + name() + ": _OpenedObj is not set");
+    _OpenedObj->SetActive(true);
 }
 
 }  // namespace Quenhollow

@@ -1,5 +1,6 @@
 #include "game/play/RemainingTimeDispController.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -9,10 +10,10 @@
 namespace Quenhollow {
 
 void RemainingTimeDispController::Start() {
+    // Said once here, rather than skipped at every tick.
+    if (_remainingTime == nullptr) throw std::runtime_error("RemainingTimeDispController: _remainingTime is not set");
     RequireGameManager()
-        .oneGame.RemainTime.Subscribe([this](const int32_t& seconds) {
-            if (_remainingTime != nullptr) _remainingTime->text = std::to_string(seconds);
-        })
+        .oneGame.RemainTime.Subscribe([this](const int32_t& seconds) { _remainingTime->text = std::to_string(seconds); })
         .AddTo(this);
 }
 

@@ -4,16 +4,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
-#include "game/data/Const.h"
-#include "game/data/UserDataManager.h"
+#include "game/data/DataLookup.h"
 
 namespace Quenhollow {
 
 void SpotListController::SpotDisp() {
-    const auto language = static_cast<Language>(UserDataManager::configUser().Language);
     for (size_t i = 0; i < textList.size(); ++i) {
         if (textList[i] == nullptr) throw std::runtime_error("SpotListController: label " + std::to_string(i) + " is not set");
-        textList[i]->text = Const::areaDict.at({static_cast<Spot>(i), language});
+        textList[i]->text = DataLookup::AreaName(static_cast<Spot>(i));
     }
 }
 

@@ -51,13 +51,15 @@ TEST_F(LockedItemDialogTest, WithoutEveryNeededItemItStaysLockedAndConsumesNothi
 TEST_F(LockedItemDialogTest, OpenedJustNowItConsumesTheItemsAndItsOkFiresTheEventWithoutItsOwnSound) {
     Hold({1, 2, 0});
     LockedItemDialog::ShowAsync(0).Forget();
-    // Opened as the dialog starts: the items and their icons are gone before it is shown.
+    // Opened as the dialog appears, not before: a dialog that could not open would have used
+    // the items up for nothing.
+    EXPECT_EQ(play().NowPickedUpItemIds, (Ids{1, 2, 0}));
+    ASSERT_TRUE(StepUntilShown("LockedOkButton"));
     EXPECT_EQ(play().NowPickedUpItemIds, Ids{2});
+    EXPECT_EQ(Recorded(kLockEvent), 1);
     Step();
     EXPECT_EQ(inventoryBar->transform()->childCount(), 1);
-    EXPECT_EQ(Recorded(kLockEvent), 1);
 
-    ASSERT_TRUE(StepUntilReady("LockedOkButton"));
     EXPECT_EQ(TextOf("Description"), "Opened just now");
     trace.clear();
     ClickTwice("LockedOkButton");

@@ -57,18 +57,25 @@ TEST_F(OpeningFailureTest, AFailedOpeningLeavesNoDialogAndNoFlagAndIsLoggedOnce)
     }
 }
 
-TEST_F(OpeningFailureTest, ALockOpenedBeforeItsTextFailedStaysOpenButFiresNothing) {
+TEST_F(OpeningFailureTest, ALockWhoseDialogCannotOpenConsumesAndRecordsNothing) {
     game().ItemPickedup(0);
     game().ItemPickedup(1);
+    Step(3);
     SetLanguage(7);
     LockedItemDialog::ShowAsync(0).Forget();
     Step(5);
-    EXPECT_TRUE(play().NowPickedUpItemIds.empty()) << "the opening is done and stays done";
-    EXPECT_EQ(play().NowUnlockedScenarios, Ids{12});
+    EXPECT_EQ(play().NowPickedUpItemIds, (Ids{0, 1})) << "the items stay held";
+    EXPECT_EQ(inventoryBar->transform()->childCount(), 2) << "and keep their icons";
+    EXPECT_TRUE(play().NowUnlockedScenarios.empty());
     EXPECT_FALSE(play().NowItemOpenFlg);
-    EXPECT_FALSE(play().NowLetterOpenFlg);
     EXPECT_EQ(CountShown("LockedItemDialog") + CountShown("MessageDialog"), 0);
     EXPECT_EQ(Exceptions(), 1);
+
+    SetLanguage(0);  // the dialog can open again, and the lock opens then
+    LockedItemDialog::ShowAsync(0).Forget();
+    ASSERT_TRUE(StepUntilReady("LockedOkButton"));
+    EXPECT_TRUE(play().NowPickedUpItemIds.empty());
+    EXPECT_EQ(TextOf("Description"), "Opened just now");
 }
 
 TEST_F(OpeningFailureTest, ACallerThatWaitsReceivesTheFailureAndNothingIsLogged) {

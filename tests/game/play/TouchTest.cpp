@@ -9,6 +9,7 @@
 #include "game/dialogs/PickedupItemIcon.h"
 #include "game/play/Layer.h"
 #include "game/play/LetterTouchController.h"
+#include "game/play/LockedItemTouchController.h"
 #include "tests/game/play/StageTestWorld.h"
 
 namespace {
@@ -84,6 +85,19 @@ TEST_F(TouchTest, AnItemVanishesAtThePressAndIsHeldOnlyOnceItsDialogCloses) {
     EXPECT_EQ(Find("Pickup_Wrench"), nullptr);  // gone for the rest of the play
 }
 
+TEST_F(TouchTest, AnItemWhoseDialogCannotOpenIsHandedOverAtOnce) {
+    StartStageIn(7);  // a language with no texts: the pickup dialog cannot be filled
+    gm().MovePlayerPosition(Spot::No04);
+    const int exceptionsBefore = log.Count(engine::LogLevel::Exception);
+    Click("Pickup_Wrench");
+    Step(4);
+    EXPECT_EQ(Find("Pickup_Wrench"), nullptr);
+    EXPECT_EQ(game().NowPickedUpItemIds, std::vector<int32_t>{0}) << "the item is not lost with its dialog";
+    EXPECT_EQ(gm()._pickupItemParent->GetComponentsInChildren<PickedupItemIcon>().size(), 1u);
+    EXPECT_FALSE(game().NowItemOpenFlg);
+    EXPECT_EQ(log.Count(engine::LogLevel::Exception), exceptionsBefore + 1);
+}
+
 TEST_F(TouchTest, ALockedObjectShowsItsOpenedLookOnceItsDialogHasClosed) {
     StartStageIn();
     gm().MovePlayerPosition(Spot::No02);
@@ -115,6 +129,20 @@ TEST_F(TouchTest, ALockedObjectShowsItsOpenedLookOnceItsDialogHasClosed) {
     Click("LockedOkButton");
     EXPECT_TRUE(opened->activeSelf());
     EXPECT_EQ(CountLog("Close LockedItem Dialog"), 2);
+}
+
+TEST_F(TouchTest, ALockedObjectWithoutItsOpenedLookSaysSoWhenItOpens) {
+    StartStageIn();
+    gm().MovePlayerPosition(Spot::No02);
+    FindAny("Lock_FanGrille")->GetComponent<Quenhollow::LockedItemTouchController>()->_OpenedObj = nullptr;
+    gm().ItemPickedup(0);  // the wrench
+    Step(2);
+    Click("Lock_FanGrille");
+    Step(2);
+    Click("LockedOkButton");
+    EXPECT_TRUE(log.Contains("LockedItemTouchController: Lock_FanGrille: _OpenedObj is not set"));
+    Step(2);
+    EXPECT_EQ(CountInstances(kMessageTemplate), 1) << "the event itself still fires";
 }
 
 TEST_F(TouchTest, ALockedObjectThatStaysLockedKeepsItsClosedLook) {
