@@ -1,5 +1,9 @@
 #include "game/content/UiKit.h"
 
+#include <utility>
+
+#include "game/play/ChangeLanguageController.h"
+
 namespace Quenhollow::content::ui {
 
 using engine::GameObject;
@@ -80,6 +84,11 @@ engine::Button* MakeButton(engine::Transform* parent, const std::string& name, c
 engine::Text* CaptionOf(engine::Button* button) {
     engine::Transform* t = button->transform()->Find("Caption");
     return t != nullptr ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
+}
+
+void Localize(engine::Text* label, std::vector<std::string> texts) {
+    if (!texts.empty()) label->text = texts.front();
+    label->gameObject()->AddComponent<ChangeLanguageController>()->textList = std::move(texts);
 }
 
 engine::Toggle* MakeToggle(engine::Transform* parent, const std::string& name, const std::string& caption,

@@ -3,6 +3,7 @@
 // screen shares one look: dark panels, light text, clear buttons. Positions and sizes are in
 // canvas units (1920x1080 reference, origin at the parent's centre unless anchors say otherwise).
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
@@ -49,6 +50,10 @@ engine::Image* MakePicture(engine::Transform* parent, const std::string& name, e
 engine::Button* MakeButton(engine::Transform* parent, const std::string& name, const std::string& caption,
                            engine::Vector2 position, engine::Vector2 size, int fontSize = 36);
 engine::Text* CaptionOf(engine::Button* button);
+
+// Lets a label take the player's language when it starts: texts[0] English, texts[1] Japanese.
+// The label shows texts[0] until then.
+void Localize(engine::Text* label, std::vector<std::string> texts);
 
 engine::Toggle* MakeToggle(engine::Transform* parent, const std::string& name, const std::string& caption,
                            engine::Vector2 position, engine::Vector2 size);

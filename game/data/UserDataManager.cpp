@@ -79,6 +79,11 @@ ConfigUser& UserDataManager::configUser() {
     return *configUser_;
 }
 
+const ConfigUser& UserDataManager::savedConfigUser() {
+    if (!savedConfigUser_) throw std::logic_error("UserDataManager: the settings have not been loaded");
+    return *savedConfigUser_;
+}
+
 ConfigUser UserDataManager::ParseSettings(std::string_view text, std::string_view source) {
     // Blank text and a bare null are refused here too: every reader expects a record after start-up.
     return engine::json::ReadObject<ConfigUser>(text, source);
@@ -106,6 +111,7 @@ void UserDataManager::SyncJsonToClient(const std::string& defaultConfigUserData)
     if (fileText) {
         try {
             configUser_ = ParseSettings(*fileText, path);
+            savedConfigUser_ = configUser_;
             return;  // the file is not rewritten
         } catch (const engine::json::JsonError& e) {
             problem = e.what();
@@ -114,6 +120,7 @@ void UserDataManager::SyncJsonToClient(const std::string& defaultConfigUserData)
 
     // A broken default text stops start-up before the player's file is touched.
     configUser_ = ParseSettings(defaultConfigUserData, kDefaultSource);
+    savedConfigUser_ = configUser_;
     // An unusable file would stop or reset every later start: keep it for the player, or, when even
     // that fails, leave it alone and never save over it.
     if (!problem.empty() && !KeepBrokenFile(problem)) return;
@@ -143,25 +150,29 @@ bool UserDataManager::KeepBrokenFile(const std::string& reason) {
     return true;
 }
 
-void UserDataManager::WriteFile(const std::string& txt) {
+bool UserDataManager::WriteFile(const std::string& txt) {
     std::string text = txt.empty() ? engine::json::WriteCompact(configUser()) : txt;
     text += '\n';
     const std::string path = FilePath();
     if (saveBlocked_) {
         engine::Debug::LogError("The settings were not saved: " + path +
                                 " could not be used and is left as it is; the change stays in effect until the game ends");
-        return;
+        return false;
     }
     try {
         ReplaceFile(Files(), path, text);
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("The settings could not be saved (") + e.what() +
                                 "); the change stays in effect until the game ends");
+        return false;
     }
+    if (txt.empty()) savedConfigUser_ = configUser();
+    return true;
 }
 
 void UserDataManager::ResetForTests() {
     configUser_.reset();
+    savedConfigUser_.reset();
     saveBlocked_ = false;
     fileSystem_ = nullptr;
 }

@@ -17,6 +17,9 @@ public:
 
     // The current settings. Throws std::logic_error before start-up has loaded them.
     static ConfigUser& configUser();
+    // The settings as the file holds them: as read at start-up, or as last saved from the record.
+    // A dialog that closes without confirming a change goes back to these.
+    static const ConfigUser& savedConfigUser();
 
     // Start-up: reads the settings file, or, when there is none, takes the default text and writes
     // it as the new file. A file that cannot be read or holds no settings record is moved aside as
@@ -26,8 +29,8 @@ public:
 
     // Saves txt, or the current record in compact form when txt is "", followed by a line feed. The
     // old file is replaced only once the new one is completely on disk. A save that fails is logged
-    // and leaves the file as it was; the record in memory keeps its values.
-    static void WriteFile(const std::string& txt);
+    // and leaves the file as it was; the record in memory keeps its values. True when saved.
+    static bool WriteFile(const std::string& txt);
 
     // One settings text read with every check of a start-up, without touching the disk. Throws
     // engine::json::JsonError, prefixed with source, when it is no settings record.
@@ -45,6 +48,7 @@ private:
     static bool KeepBrokenFile(const std::string& reason);
 
     static inline std::optional<ConfigUser> configUser_;
+    static inline std::optional<ConfigUser> savedConfigUser_;
     // Set when an unusable file could not be moved aside: it is never saved over.
     static inline bool saveBlocked_ = false;
     static inline FileSystem* fileSystem_ = nullptr;
