@@ -1,5 +1,6 @@
 // The game binary: parses the flags, picks a backend, runs the frame loop.
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -13,6 +14,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
+#include "engine/core/World.h"
+#include "game/Play.h"
 
 namespace {
 
@@ -65,14 +68,31 @@ int Run(const Flags& flags) {
     runtime.ads().SetDefaultOutcome(engine::ParseAdOutcome(flags.ads));
 
     if (!flags.script.empty()) runtime.SetScript(engine::ScriptRunner::FromFile(flags.script));
-    runtime.Start(flags.scene);
-    for (long long frame = 0; !flags.frames || frame < *flags.frames; ++frame) {
-        if (runtime.CloseRequested()) break;
-        runtime.Step();
-    }
+    const int exitCode = Quenhollow::Play(runtime, flags.scene, flags.frames);
     engine::Debug::RemoveSink(&console);
-    return 0;
+    return exitCode;
 }
+
+// A run of more frames than this would not end in practice; a typo should not start one.
+constexpr long long kMaxFrames = 2147483647;
+
+std::string CheckFrameCount(const std::string& text) {
+    long long frames = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), frames);
+    if (ec == std::errc::invalid_argument || end != text.data() + text.size()) return "\"" + text + "\" is not a whole number";
+    if (ec == std::errc::result_out_of_range || frames < 0 || frames > kMaxFrames)
+        return text + " is out of range: give 0 to " + std::to_string(kMaxFrames) + " frames";
+    return "";
+}
+
+std::string CheckSceneName(const std::string& name) {
+    if (engine::World::HasScene(name)) return "";
+    std::string known;
+    for (const std::string& scene : engine::World::SceneNames()) known += (known.empty() ? "" : ", ") + scene;
+    return "no scene is named \"" + name + "\"; the scenes are " + known;
+}
+
+std::string CheckFolderName(const std::string& path) { return path.empty() ? "needs a folder, not an empty name" : ""; }
 
 }  // namespace
 
@@ -80,9 +100,9 @@ int main(int argc, char** argv) {
     CLI::App app{"Quenhollow, a small first-person escape game"};
     Flags flags;
     app.add_flag("--headless", flags.headless, "no window and no sound device; fixed step of 1/60 s");
-    app.add_option("--frames", flags.frames, "quit after N frames")->check(CLI::NonNegativeNumber);
-    app.add_option("--data-dir", flags.dataDir, "the persistent-data folder");
-    app.add_option("--scene", flags.scene, "first scene");
+    app.add_option("--frames", flags.frames, "quit after N frames")->check(CLI::Validator(CheckFrameCount, "N"));
+    app.add_option("--data-dir", flags.dataDir, "the persistent-data folder")->check(CLI::Validator(CheckFolderName, "DIR"));
+    app.add_option("--scene", flags.scene, "first scene")->check(CLI::Validator(CheckSceneName, "NAME"));
     app.add_option("--script", flags.script, "scripted input, one command a line")->check(CLI::ExistingFile);
     app.add_option("--screenshot", flags.screenshot, "with --frames N: save frame N as PNG, then quit");
     app.add_flag("--trace", flags.trace, "engine trace lines on standard error");

@@ -59,6 +59,13 @@ void World::RegisterScene(const std::string& name, SceneBuilder builder) { Build
 
 bool World::HasScene(const std::string& name) { return Builders().count(name) != 0; }
 
+std::vector<std::string> World::SceneNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : Builders()) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 void World::RequestSceneLoad(const std::string& name) {
     if (!HasScene(name)) throw std::invalid_argument("Scene \"" + name + "\" is not registered");
     if (unloading_) {

@@ -28,6 +28,7 @@ public:
     // --- scenes (the registry is process-wide, so content can register at static initialisation) ---
     static void RegisterScene(const std::string& name, SceneBuilder builder);
     static bool HasScene(const std::string& name);
+    static std::vector<std::string> SceneNames();  // sorted
     // Asks for a scene change at the end of this frame; a later request replaces an earlier one.
     // Throws std::invalid_argument naming the scene when no such scene is registered.
     void RequestSceneLoad(const std::string& name);

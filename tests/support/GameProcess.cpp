@@ -39,12 +39,10 @@ std::string Quoted(const std::string& text) {
     return out + "'";
 }
 
-GameRun RunGame(const std::string& flags, const fs::path& dataDir) {
-    const fs::path errFile = dataDir / "stderr.txt";
-    const std::string command = Quoted(QH_GAME_BINARY) + " " + flags + " --data-dir " + Quoted(dataDir.string()) +
-                                " 2>" + Quoted(errFile.string());
+namespace {
+GameRun RunCommand(const std::string& command, const fs::path& errFile) {
     GameRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
+    FILE* pipe = ::popen((command + " 2>" + Quoted(errFile.string())).c_str(), "r");
     if (pipe == nullptr) return run;
     char buffer[4096];
     for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
@@ -54,6 +52,18 @@ GameRun RunGame(const std::string& flags, const fs::path& dataDir) {
     std::error_code ec;
     fs::remove(errFile, ec);
     return run;
+}
+}  // namespace
+
+GameRun RunGame(const std::string& flags, const fs::path& dataDir) {
+    return RunCommand(Quoted(QH_GAME_BINARY) + " " + flags + " --data-dir " + Quoted(dataDir.string()),
+                      dataDir / "stderr.txt");
+}
+
+GameRun RunGameWithFlagsOnly(const std::string& flags, const fs::path& scratch) {
+    const std::string home = Quoted(scratch.string());
+    return RunCommand("HOME=" + home + " XDG_DATA_HOME=" + home + " " + Quoted(QH_GAME_BINARY) + " " + flags,
+                      scratch / "stderr.txt");
 }
 
 }  // namespace qhtest

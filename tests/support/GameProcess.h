@@ -36,6 +36,8 @@ std::string ReadBytes(const std::filesystem::path& path);
 // Runs build/quenhollow with the given flags (already shell-quoted where needed) and its data
 // folder, as a player would start it from a shell; standard error goes through a file in dataDir.
 GameRun RunGame(const std::string& flags, const std::filesystem::path& dataDir);
+// The same with exactly the flags given; the default data folder would lie under scratch.
+GameRun RunGameWithFlagsOnly(const std::string& flags, const std::filesystem::path& scratch);
 
 // A path or value quoted for the shell.
 std::string Quoted(const std::string& text);

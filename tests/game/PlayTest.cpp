@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
+#include "game/Play.h"
+#include "game/data/ApplicationEntryPoint.h"
+#include "game/data/MasterDataManager.h"
+#include "game/data/UserDataManager.h"
+#include "tests/game/data/TempAssets.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+// Runs the title as the binary does, over the shipped assets, one of which a test may shadow.
+class PlayTest : public qhtest::TestWorld {
+protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        ResetStartup();
+        engine::Resources::SetRoots({assets.root().string(), QH_GENERATED_ASSETS, QH_SOURCE_ASSETS});
+    }
+    void TearDown() override {
+        TestWorld::TearDown();
+        ResetStartup();  // later suites start from a clean process state
+    }
+    static void ResetStartup() {
+        Quenhollow::ApplicationEntryPoint::ResetForTests();
+        Quenhollow::MasterDataManager::ResetForTests();
+        Quenhollow::UserDataManager::ResetForTests();
+        engine::Application::ResetBeforeSceneLoadForTests();
+    }
+    qhtest::TempAssets assets;
+};
+
+TEST_F(PlayTest, ABoundedRunEndsWithCodeZeroAfterItsFrames) {
+    const int64_t startFrame = engine::Time::frameCount;
+    EXPECT_EQ(Quenhollow::Play(*runtime, "Quenhollow_Title", 5), 0);
+    EXPECT_EQ(engine::Time::frameCount - startFrame, 5);
+}
+
+TEST_F(PlayTest, ABoundedRunWhoseStartUpFailedEndsWithCodeOneAndTheTitleShowsWhy) {
+    assets.Write("Json/TestMaster.json", "[{");
+    const int64_t startFrame = engine::Time::frameCount;
+    EXPECT_EQ(Quenhollow::Play(*runtime, "Quenhollow_Title", 5), 1);
+    EXPECT_EQ(engine::Time::frameCount - startFrame, 5) << "the message stays on screen for the whole run";
+    EXPECT_NE(engine::SceneManager::GetActiveScene()->FindActive("StartupFailureLabel"), nullptr);
+}
+
+}  // namespace
