@@ -1,5 +1,7 @@
 #include "engine/backends/sdl/SdlAudio.h"
 
+#include <alsa/asoundlib.h>
+
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -7,8 +9,16 @@
 
 namespace engine::sdl {
 
+namespace {
+// ALSA prints every failed probe ("ALSA lib confmisc.c: cannot find card '0'", ...) to standard
+// error, where the engine trace goes. SDL's own error says why no device opened, and that is
+// logged once below, so ALSA's lines are dropped.
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+}  // namespace
+
 SdlAudio::SdlAudio() {
     published_.reserve(64);
+    snd_lib_error_set_handler(&IgnoreAlsaMessage);
     if (!TryOpen()) {
         const std::string reason = SDL_GetError();
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
