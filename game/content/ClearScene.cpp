@@ -1,19 +1,81 @@
-// The clear scene "Quenhollow_Clear", for now a camera and a caption: the end of the play leads
-// somewhere. Its vignette fade and restart come with the clear scene's own components.
+// The clear scene "Quenhollow_Clear": the end of a cleared play. The view opens from a dark
+// vignette, a short ending text shows in the player's language, and the restart button starts a
+// new play.
+#include <array>
+#include <memory>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PostProcessVolume.h"
+#include "game/content/AudioRig.h"
 #include "game/content/UiKit.h"
 #include "game/data/Const.h"
+#include "game/data/GameInfo.h"
+#include "game/data/Language.h"
+#include "game/data/UserDataManager.h"
+#include "game/scenes/ClearSceneManager.h"
+#include "game/scenes/PostProcessControllerClear.h"
 
 namespace Quenhollow::content {
 namespace {
 
+using engine::Vector2;
+
+struct EndingTexts {
+    const char* title;
+    const char* ending;
+    const char* restart;
+};
+
+// By Language; a stored language outside the list reads English.
+constexpr std::array<EndingTexts, 2> kEndingTexts = {{
+    {"Clear", "The exit door gives way and cold morning air rushes in.\nYou made it out of Quenhollow.",
+     "Play again"},
+    {"クリア", "出口の扉が開き、朝の冷たい空気が流れ込んできた。\nあなたはクエンホロウから脱出した。", "もう一度遊ぶ"},
+}};
+
+const EndingTexts& TextsForPlayer() {
+    const int32_t language = UserDataManager::configUser().Language;
+    return language >= 0 && language < static_cast<int32_t>(kEndingTexts.size())
+               ? kEndingTexts[static_cast<size_t>(language)]
+               : kEndingTexts[static_cast<size_t>(Language::English)];
+}
+
+PostProcessControllerClear* BuildVolume() {
+    engine::GameObject* go = engine::GameObject::Create("PostProcessVolume");
+    auto* volume = go->AddComponent<engine::PostProcessVolume>();
+    volume->profile = std::make_shared<engine::PostProcessProfile>();
+    auto vignette = std::make_shared<engine::Vignette>();
+    vignette->smoothness = 0.4f;
+    vignette->active = false;  // the fade-in switches it on
+    volume->profile->settings.push_back(vignette);
+    return go->AddComponent<PostProcessControllerClear>();
+}
+
 void BuildClearScene() {
     auto* camera = engine::GameObject::Create("ClearCamera")->AddComponent<engine::Camera>();
     camera->isMain = true;
+    camera->backgroundColor = engine::Color(0.22f, 0.30f, 0.42f, 1.0f);  // early morning blue
+
+    auto* manager = engine::GameObject::Create("ClearSceneManager")->AddComponent<ClearSceneManager>();
+    manager->m_GameInfo = GameInfo::Load();
+    manager->ppc = BuildVolume();
+
+    const EndingTexts& texts = TextsForPlayer();
     engine::GameObject* canvas = ui::MakeCanvas("ClearCanvas", 0);
-    ui::MakeLabel(canvas->transform(), "ClearLabel", "Clear", 96, engine::Vector2(0, 0), engine::Vector2(800, 200));
+    ui::MakeLabel(canvas->transform(), "ClearLabel", texts.title, 110, Vector2(0, 250), Vector2(1200, 180));
+    ui::MakeLabel(canvas->transform(), "EndingLabel", texts.ending, 44, Vector2(0, 40), Vector2(1700, 220));
+    engine::Button* restart =
+        ui::MakeButton(canvas->transform(), "RestartButton", texts.restart, Vector2(0, -250), Vector2(460, 110), 44);
+    manager->restartButton = restart->gameObject();
+    engine::Ref<ClearSceneManager> target(manager);
+    restart->onClick.Connect([target] {
+        if (ClearSceneManager* m = target.Get()) m->AdDisplayProc();
+    });
+
+    BuildAudioRig();
 }
 
 const engine::SceneRegistration registration{Const::sceneNameDict.at(SceneName::Clear), &BuildClearScene};

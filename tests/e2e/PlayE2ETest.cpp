@@ -37,7 +37,7 @@ TEST_F(PlayE2ETest, TheStageStartsAndWarpsThePlayerToTheCorridor) {
     EXPECT_EQ(run.out.find("error: "), std::string::npos) << run.out;
 }
 
-TEST_F(PlayE2ETest, TheWalkthroughSolvesThePuzzleAndReachesTheClearScene) {
+TEST_F(PlayE2ETest, TheWalkthroughSolvesThePuzzleReachesTheClearSceneAndPlaysAgain) {
     const GameRun run = PlayScript("walkthrough.script", 20000);
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     // Every scripted click found its object and nothing failed on the way.
@@ -56,6 +56,10 @@ TEST_F(PlayE2ETest, TheWalkthroughSolvesThePuzzleAndReachesTheClearScene) {
     ASSERT_NE(clear, std::string::npos) << run.err;
     EXPECT_LT(musicOff, door);
     EXPECT_LT(door, clear);
+    // The restart button leads back into the stage, where a new play begins.
+    const size_t again = run.err.find("trace: scene loaded Quenhollow_Stage01", clear);
+    EXPECT_NE(again, std::string::npos) << run.err;
+    EXPECT_EQ(run.CountOut("info: Intialize Complete"), 2) << run.out;
 }
 
 TEST_F(PlayE2ETest, LeftAloneThePlayRunsOutOfTimeIntoTheGameOverDialogAndStartsAgain) {
