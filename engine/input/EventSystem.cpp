@@ -110,11 +110,26 @@ void EventSystem::Process() {
     }
     if (Input::GetMouseButtonDown(0)) {
         pressed_ = target;
+        dragging_ = false;
         ForEachTarget(target, [&](PointerTarget& t) { t.OnPointerDown(e); });
+    }
+    if (moved && Input::GetMouseButton(0) && pressed_) {
+        PointerEventData drag = e;
+        drag.delta = Vector2(Input::GetAxis("Mouse X"), Input::GetAxis("Mouse Y"));
+        GameObject* pressed = pressed_.Get();
+        if (!dragging_) {
+            dragging_ = true;
+            ForEachTarget(pressed, [&](PointerTarget& t) { t.OnBeginDrag(drag); });
+        }
+        ForEachTarget(pressed, [&](PointerTarget& t) { t.OnDrag(drag); });
     }
     if (Input::GetMouseButtonUp(0)) {
         GameObject* pressed = pressed_.Get();
         pressed_.Reset();
+        if (dragging_) {
+            dragging_ = false;
+            ForEachTarget(pressed, [&](PointerTarget& t) { t.OnEndDrag(e); });
+        }
         ForEachTarget(pressed, [&](PointerTarget& t) { t.OnPointerUp(e); });
         if (pressed != nullptr && pressed == target) ForEachTarget(target, [&](PointerTarget& t) { t.OnPointerClick(e); });
     }

@@ -24,12 +24,12 @@ constexpr const char* kLockedTemplate = "Prefabs/Dialogs/LockedItemDialog/Locked
 constexpr int kOutline = static_cast<int>(Layer::Outline);
 constexpr int kDefault = static_cast<int>(Layer::Default);
 
-class TouchTest : public qhtest::StageTestWorld {
+class TouchControllerTest : public qhtest::StageTestWorld {
 protected:
     int LayerOf(const std::string& name) const { return FindAny(name)->layer(); }
 };
 
-TEST_F(TouchTest, PressesOnOneObjectWithinHalfASecondCountOnce) {
+TEST_F(TouchControllerTest, PressesOnOneObjectWithinHalfASecondCountOnce) {
     StartStageIn();
     Click("Letter_LockdownNotice");
     EXPECT_EQ(Touches(), 1);
@@ -44,7 +44,7 @@ TEST_F(TouchTest, PressesOnOneObjectWithinHalfASecondCountOnce) {
     EXPECT_EQ(Touches(), 2);
 }
 
-TEST_F(TouchTest, EachObjectHasItsOwnThrottle) {
+TEST_F(TouchControllerTest, EachObjectHasItsOwnThrottle) {
     StartStageIn();
     Click("Letter_LockdownNotice");
     game().NowLetterOpenFlg = false;
@@ -52,7 +52,7 @@ TEST_F(TouchTest, EachObjectHasItsOwnThrottle) {
     EXPECT_EQ(Touches(), 2);
 }
 
-TEST_F(TouchTest, ARefusedPressDoesNothingAtAllNotEvenALogLine) {
+TEST_F(TouchControllerTest, ARefusedPressDoesNothingAtAllNotEvenALogLine) {
     StartStageIn();
     for (bool Quenhollow::OneGame::*flag : {&Quenhollow::OneGame::NowItemOpenFlg, &Quenhollow::OneGame::NowMapOpenFlg,
                                             &Quenhollow::OneGame::NowMouseHoverOnUI, &Quenhollow::OneGame::NowClearFlg}) {
@@ -68,7 +68,7 @@ TEST_F(TouchTest, ARefusedPressDoesNothingAtAllNotEvenALogLine) {
                                             [](const std::string& t) { return t.rfind("instantiate", 0) == 0; }));
 }
 
-TEST_F(TouchTest, AnItemVanishesAtThePressAndIsHeldOnlyOnceItsDialogCloses) {
+TEST_F(TouchControllerTest, AnItemVanishesAtThePressAndIsHeldOnlyOnceItsDialogCloses) {
     StartStageIn();
     gm().MovePlayerPosition(Spot::No04);
     Click("Pickup_Wrench");
@@ -85,7 +85,7 @@ TEST_F(TouchTest, AnItemVanishesAtThePressAndIsHeldOnlyOnceItsDialogCloses) {
     EXPECT_EQ(Find("Pickup_Wrench"), nullptr);  // gone for the rest of the play
 }
 
-TEST_F(TouchTest, AnItemWhoseDialogCannotOpenIsHandedOverAtOnce) {
+TEST_F(TouchControllerTest, AnItemWhoseDialogCannotOpenIsHandedOverAtOnce) {
     StartStageIn(7);  // a language with no texts: the pickup dialog cannot be filled
     gm().MovePlayerPosition(Spot::No04);
     const int exceptionsBefore = log.Count(engine::LogLevel::Exception);
@@ -98,7 +98,7 @@ TEST_F(TouchTest, AnItemWhoseDialogCannotOpenIsHandedOverAtOnce) {
     EXPECT_EQ(log.Count(engine::LogLevel::Exception), exceptionsBefore + 1);
 }
 
-TEST_F(TouchTest, ALockedObjectShowsItsOpenedLookOnceItsDialogHasClosed) {
+TEST_F(TouchControllerTest, ALockedObjectShowsItsOpenedLookOnceItsDialogHasClosed) {
     StartStageIn();
     gm().MovePlayerPosition(Spot::No02);
     gm().ItemPickedup(0);  // the wrench
@@ -131,7 +131,7 @@ TEST_F(TouchTest, ALockedObjectShowsItsOpenedLookOnceItsDialogHasClosed) {
     EXPECT_EQ(CountLog("Close LockedItem Dialog"), 2);
 }
 
-TEST_F(TouchTest, ALockedObjectWithoutItsOpenedLookSaysSoWhenItOpens) {
+TEST_F(TouchControllerTest, ALockedObjectWithoutItsOpenedLookSaysSoWhenItOpens) {
     StartStageIn();
     gm().MovePlayerPosition(Spot::No02);
     FindAny("Lock_FanGrille")->GetComponent<Quenhollow::LockedItemTouchController>()->_OpenedObj = nullptr;
@@ -145,7 +145,7 @@ TEST_F(TouchTest, ALockedObjectWithoutItsOpenedLookSaysSoWhenItOpens) {
     EXPECT_EQ(CountInstances(kMessageTemplate), 1) << "the event itself still fires";
 }
 
-TEST_F(TouchTest, ALockedObjectThatStaysLockedKeepsItsClosedLook) {
+TEST_F(TouchControllerTest, ALockedObjectThatStaysLockedKeepsItsClosedLook) {
     StartStageIn();
     gm().MovePlayerPosition(Spot::No07);
     Click("Lock_KeeperLocker");
@@ -156,7 +156,7 @@ TEST_F(TouchTest, ALockedObjectThatStaysLockedKeepsItsClosedLook) {
     EXPECT_TRUE(game().NowUnlockedScenarios.empty());
 }
 
-TEST_F(TouchTest, SpotObjectsGlowFromTheStartAndSwapTheirOutlineDuringTheWarp) {
+TEST_F(TouchControllerTest, SpotObjectsGlowFromTheStartAndSwapTheirOutlineDuringTheWarp) {
     WriteSettings(0);
     StartStage();  // no frame yet: the first warp has not happened
     EXPECT_EQ(LayerOf("Code_SupplyCabinet"), kOutline);
@@ -179,7 +179,7 @@ TEST_F(TouchTest, SpotObjectsGlowFromTheStartAndSwapTheirOutlineDuringTheWarp) {
     EXPECT_EQ(LayerOf("Code_SupplyCabinet_Keypad"), kDefault);
 }
 
-TEST_F(TouchTest, AChildThatWasInactiveKeepsItsLayerUntilTheNextSpotChange) {
+TEST_F(TouchControllerTest, AChildThatWasInactiveKeepsItsLayerUntilTheNextSpotChange) {
     StartStageIn();
     engine::GameObject* opened = FindAny("Lock_FanGrille_Opened");
     engine::GameObject* duct = FindAny("Lock_FanGrille_Duct");
@@ -196,7 +196,7 @@ TEST_F(TouchTest, AChildThatWasInactiveKeepsItsLayerUntilTheNextSpotChange) {
     EXPECT_EQ(duct->layer(), kOutline);
 }
 
-TEST_F(TouchTest, EveryLetterCarriesTheOutlineOnItsOwnMaterial) {
+TEST_F(TouchControllerTest, EveryLetterCarriesTheOutlineOnItsOwnMaterial) {
     StartStageIn();
     std::vector<const engine::Material*> seen;
     for (const auto& go : engine::SceneManager::GetActiveScene()->objects()) {
@@ -210,7 +210,7 @@ TEST_F(TouchTest, EveryLetterCarriesTheOutlineOnItsOwnMaterial) {
     EXPECT_EQ(seen.size(), 14u);
 }
 
-TEST_F(TouchTest, AFailingTouchIsLoggedAndTheNextPressIsHandledAgain) {
+TEST_F(TouchControllerTest, AFailingTouchIsLoggedAndTheNextPressIsHandledAgain) {
     StartStageIn();
     FindAny("Letter_LockdownNotice")->GetComponent<Quenhollow::LetterTouchController>()->letterNo = static_cast<LetterNo>(77);
     Click("Letter_LockdownNotice");  // no such letter: the handler ends after its log line
@@ -224,7 +224,7 @@ TEST_F(TouchTest, AFailingTouchIsLoggedAndTheNextPressIsHandledAgain) {
     EXPECT_EQ(CountInstances(kMessageTemplate), 0);
 }
 
-TEST_F(TouchTest, ALetterOpensItsTextInTheCurrentLanguageAsOftenAsTouched) {
+TEST_F(TouchControllerTest, ALetterOpensItsTextInTheCurrentLanguageAsOftenAsTouched) {
     StartStageIn(1);
     const std::string japanese = MasterDataManager::LetterMasters().at(0).Description->at(1);
     for (int i = 0; i < 2; ++i) {
