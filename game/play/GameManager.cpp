@@ -69,14 +69,6 @@ bool GameManager::ClickEnable(const engine::Vector3& target) const {
 
 // ---------------------------------------------------------------- what the dialogs see
 
-const engine::GameObject* GameManager::SpotMarker(Spot spot) const {
-    const auto index = static_cast<size_t>(static_cast<int32_t>(spot));
-    if (index >= _spotObjList.size()) {
-        throw std::out_of_range("GameManager: no spot marker for spot " + std::to_string(static_cast<int32_t>(spot)));
-    }
-    return _spotObjList[index];
-}
-
 PlayRef FindPlay() { return PlayRef(GameManager::Instance()); }
 
 void GameManager::SetFlag(PlayFlag flag, bool on) {
@@ -159,6 +151,14 @@ void GameManager::MovePlayerPosition(Spot spot) {
     Required(rig.GetComponentInChildren<CameraZoomController>(), "the camera's CameraZoomController").InitFOV();
     oneGame.NowSpot = spot;
     RequireAudioManager().PlaySE(AudioInfo::SEList::Warp, 0.0f, true);
+}
+
+const engine::GameObject* GameManager::SpotMarker(Spot spot) const {
+    const auto index = static_cast<size_t>(static_cast<int32_t>(spot));
+    if (index >= _spotObjList.size()) {
+        throw std::out_of_range("GameManager: no spot marker for spot " + std::to_string(static_cast<int32_t>(spot)));
+    }
+    return _spotObjList[index];
 }
 
 // ---------------------------------------------------------------- inventory, locks, events
