@@ -161,6 +161,17 @@ TEST_F(DialogKitTest, ADialogWhosePlayWentWhileItsTemplateLoadedEndsQuietlyWithN
     EXPECT_EQ(Exceptions(), 0);
 }
 
+TEST_F(DialogKitTest, DialogsStillOpenOrLoadingWhenTheRuntimeEndsAreFreedQuietly) {
+    auto opened = std::make_shared<bool>(false);
+    OpenProbe(kProbePath, true, opened).Forget();
+    Step();
+    ASSERT_TRUE(*opened);
+    OpenProbe(kProbePath, true, std::make_shared<bool>(false)).Forget();  // still loading
+    runtime.reset();  // the world goes first, then the suspended sequences with their guards
+    EXPECT_EQ(Exceptions(), 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
 TEST_F(DialogKitTest, EveryFailedLookupNamesWhatItLookedFor) {
     struct Case {
         const char* what;
