@@ -103,7 +103,11 @@ INSTANTIATE_TEST_SUITE_P(Codes, CodeComparisonTest,
                          ::testing::Values(CodeCase{kCodeLock, "0042", true}, CodeCase{kCodeLock, "042", false},
                                            CodeCase{kCodeLock, "42", false}, CodeCase{kCodeLock, "", false},
                                            CodeCase{kCodeLock, "0043", false}, CodeCase{kCodeLock, "004", false},
-                                           CodeCase{kNoCode, "", false}, CodeCase{kNoCode, "123", false}));
+                                           CodeCase{kNoCode, "", false}, CodeCase{kNoCode, "123", false}),
+                         [](const auto& info) {
+                             const std::string lock = info.param.lock == kCodeLock ? "CodeLock" : "NoCode";
+                             return lock + "Typed" + (info.param.typed.empty() ? std::string("Nothing") : info.param.typed);
+                         });
 
 TEST_F(QuestionItemDialogTest, TheRightCodeStartsTheNoticeThenTheEventThenCutsTheLettersOpeningSound) {
     Open(kCodeLock);

@@ -198,7 +198,8 @@ TEST_P(EarlySubscriberTest, SeesSixtyAtOnceThenTheLimitWhenItDiffers) {
     EXPECT_EQ(probe->seen, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Limits, EarlySubscriberTest, ::testing::Values(600, 60));
+INSTANTIATE_TEST_SUITE_P(Limits, EarlySubscriberTest, ::testing::Values(600, 60),
+                         [](const auto& info) { return std::to_string(info.param) + "Seconds"; });
 
 TEST_F(GameManagerStartTest, TheResetKeepsTheTwoValueObjectsAndReplacesTheRest) {
     StartPlayScene();

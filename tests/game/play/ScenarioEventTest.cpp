@@ -52,7 +52,8 @@ TEST_P(LetterEventTest, ShowsTheLetterInTheCurrentLanguageEachTimeItFires) {
     EXPECT_EQ(game().NowUnlockedScenarios, (std::vector<int32_t>{1, 1}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LetterEventTest, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(Languages, LetterEventTest, ::testing::Values(0, 1),
+                         [](const auto& info) { return std::string(info.param == 0 ? "English" : "Japanese"); });
 
 TEST_F(ScenarioEventTest, AnItemEventHandsTheItemOverOnlyWhenItsDialogCloses) {
     Begin();

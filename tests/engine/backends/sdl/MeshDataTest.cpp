@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "engine/backends/sdl/MeshData.h"
@@ -32,7 +33,14 @@ TEST_P(PrimitiveWinding, EveryTriangleFacesOutwardAndMatchesItsNormals) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Closed, PrimitiveWinding,
-                         ::testing::Values(PrimitiveMesh::Cube, PrimitiveMesh::Cylinder, PrimitiveMesh::Sphere));
+                         ::testing::Values(PrimitiveMesh::Cube, PrimitiveMesh::Cylinder, PrimitiveMesh::Sphere),
+                         [](const auto& info) {
+                             switch (info.param) {
+                                 case PrimitiveMesh::Cube: return std::string("Cube");
+                                 case PrimitiveMesh::Cylinder: return std::string("Cylinder");
+                                 default: return std::string("Sphere");
+                             }
+                         });
 
 TEST(PrimitiveMeshes, AreOneUnitInSizeAndCentred) {
     for (PrimitiveMesh kind : {PrimitiveMesh::Cube, PrimitiveMesh::Plane, PrimitiveMesh::Quad, PrimitiveMesh::Cylinder,

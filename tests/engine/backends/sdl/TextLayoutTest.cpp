@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/backends/sdl/TextLayout.h"
+#include "tests/support/TestName.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a Japanese character may end a line that began in English", "Exit 出口です", 60, {"Exit 出", "口です"}},
         Case{"newlines always break, blank lines stay", "A\n\nB", 100, {"A", "", "B"}},
         Case{"empty text is one empty line", "", 100, {""}}),
-    [](const ::testing::TestParamInfo<Case>& info) { return "case" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<Case>& info) { return qhtest::TestName(info.param.what); });
 
 TEST(TextLayout, WithoutWrapOnlyNewlinesBreak) {
     EXPECT_EQ(Lines("Open the heavy door\nnow", 30, false), (std::vector<std::string>{"Open the heavy door", "now"}));
