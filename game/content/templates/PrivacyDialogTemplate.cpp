@@ -1,6 +1,6 @@
 // The consent dialog: the title, the explanation with the privacy policy's address, the
 // advertising section with its consent switch, and Accept. Sized so both languages' texts show in
-// full on a 16:9 screen of any size.
+// full on any screen from 4:3 to wider, at any size.
 #include "game/content/UiKit.h"
 #include "game/content/templates/DialogWindow.h"
 #include "game/content/templates/TemplateRegistration.h"
@@ -12,11 +12,11 @@ namespace {
 using engine::TextAnchor;
 using engine::Vector2;
 
-constexpr float kTextWidth = 1520.0f;
-constexpr int kBodyFont = 28;
+constexpr float kTextWidth = 1300.0f;
+constexpr int kBodyFont = 30;
 
 engine::GameObject* BuildPrivacyDialog() {
-    const DialogWindow frame = MakeDialogWindow("PrivacyDialog", Vector2(1640, 1000));
+    const DialogWindow frame = MakeDialogWindow("PrivacyDialog", Vector2(1400, 1000));
     engine::Transform* window = frame.window;
     auto* dialog = frame.root->AddComponent<PrivacyDialog>();
 
@@ -27,9 +27,9 @@ engine::GameObject* BuildPrivacyDialog() {
                                              Vector2(kTextWidth, 370), TextAnchor::UpperLeft);
 
     ui::MakePanel(window, "Divider", ui::palette::WindowEdge, Vector2(0, 0), Vector2(kTextWidth, 3));
-    dialog->_advertisingText = ui::MakeLabel(window, "AdvertisingHeading", "Advertising", 38, Vector2(-380, -50),
-                                             Vector2(760, 70), TextAnchor::MiddleLeft);
-    dialog->_toggle = ui::MakeToggle(window, "PrivacyToggle", "Consent", Vector2(560, -50), Vector2(400, 76));
+    dialog->_advertisingText = ui::MakeLabel(window, "AdvertisingHeading", "Advertising", 38, Vector2(-300, -50),
+                                             Vector2(700, 70), TextAnchor::MiddleLeft);
+    dialog->_toggle = ui::MakeToggle(window, "PrivacyToggle", "Consent", Vector2(450, -50), Vector2(400, 76));
     ui::Localize(ui::CaptionOf(dialog->_toggle), {"I consent", "同意する"});
     dialog->_advertisingDetailText = ui::MakeLabel(window, "AdvertisingDetail", "", kBodyFont, Vector2(0, -200),
                                                    Vector2(kTextWidth, 200), TextAnchor::UpperLeft);
