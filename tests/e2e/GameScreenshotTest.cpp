@@ -1,7 +1,5 @@
 // The real game in a real window (a private Xvfb server): the title and the stage are drawn, and
 // the stage's area label shows the Japanese name when the settings say Japanese.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/e2e/ScreenImage.h"
 #include "tests/engine/backends/sdl/VirtualDisplay.h"
 #include "tests/support/GameProcess.h"
 
@@ -16,38 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Image {
-    int width = 0, height = 0;
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface{nullptr, SDL_FreeSurface};
-
-    // Red, green, blue of a pixel (origin top left).
-    void Rgb(int x, int y, Uint8& r, Uint8& g, Uint8& b) const {
-        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-        SDL_GetRGB(*reinterpret_cast<const Uint32*>(row + x * 4), surface->format, &r, &g, &b);
-    }
-    // Pixels in a rectangle light enough to be the labels' text.
-    int BrightPixels(int x0, int y0, int w, int h) const {
-        int n = 0;
-        for (int y = y0; y < y0 + h; ++y)
-            for (int x = x0; x < x0 + w; ++x) {
-                Uint8 r, g, b;
-                Rgb(x, y, r, g, b);
-                if (r > 180 && g > 180 && b > 180) ++n;
-            }
-        return n;
-    }
-};
-
-Image Load(const fs::path& file) {
-    Image image;
-    SDL_Surface* raw = IMG_Load(file.string().c_str());
-    if (raw == nullptr) return image;
-    image.surface.reset(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0));
-    SDL_FreeSurface(raw);
-    image.width = image.surface->w;
-    image.height = image.surface->h;
-    return image;
-}
+using Image = qhtest::ScreenImage;
 
 class GameScreenshotTest : public ::testing::Test {
 protected:
@@ -63,19 +31,9 @@ protected:
         const qhtest::GameRun run =
             qhtest::RunGame("--scene " + scene + " --frames 60 --screenshot " + qhtest::Quoted(png.string()), data);
         EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-        return Load(png);
+        return qhtest::LoadScreenImage(png);
     }
-    static bool FlatColour(const Image& image) {
-        Uint8 r0, g0, b0;
-        image.Rgb(0, 0, r0, g0, b0);
-        for (int y = 0; y < image.height; y += 7)
-            for (int x = 0; x < image.width; x += 7) {
-                Uint8 r, g, b;
-                image.Rgb(x, y, r, g, b);
-                if (r != r0 || g != g0 || b != b0) return false;
-            }
-        return true;
-    }
+    static bool FlatColour(const Image& image) { return image.Flat(); }
 
     qhtest::ScratchDir scratch{"qh-shot-"};
     std::unique_ptr<qhtest::VirtualDisplay> display;
