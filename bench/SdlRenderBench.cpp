@@ -1,8 +1,9 @@
-// Frame time of the window backend: ~40 lit meshes, 8 coloured point lights whose colours change
-// every frame (as the ambient light effects do), and one canvas with a dozen images and labels, at
-// 1280x720 with vsync off. Prints the median and 95th-percentile frame times and the C++
-// allocations of a steady frame. Without a display it uses SDL's offscreen driver; run it under
-// Xvfb (DISPLAY=:N) for the X11 path.
+// Frame time of the window backend at 1280x720 with vsync off: by default the game's stage, measured
+// in one run with the outline glow on and then off; or (argument "SdlRenderBench") a synthetic
+// scene of ~40 lit meshes, 8 point lights whose colours change every frame and a canvas of a dozen
+// images and labels. Prints the median and 95th-percentile frame times, their ratio with the
+// outline on and off, and the C++ allocations of a steady frame. Without a display it uses SDL's
+// offscreen driver; run it under Xvfb (DISPLAY=:N) for the X11 path.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -26,6 +27,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "game/play/OutlinePostEffect.h"
 
 
 namespace {
@@ -113,6 +115,30 @@ double Percentile(std::vector<double> values, double p) {
     return values[index];
 }
 
+struct Phase {
+    double median = 0;
+    double p95 = 0;
+};
+
+// Warms up, then times kMeasuredFrames frames and prints what it measured under `label`.
+Phase Measure(engine::Runtime& runtime, const char* label) {
+    for (int i = 0; i < kWarmUpFrames; ++i) runtime.Step(1.0f / 60.0f);
+    std::vector<double> frameMs;
+    frameMs.reserve(kMeasuredFrames);
+    const long long before = qhbench::Allocations();
+    for (int i = 0; i < kMeasuredFrames; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        runtime.Step(1.0f / 60.0f);
+        frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    const long long steadyAllocations = qhbench::Allocations() - before;
+    Phase phase{Percentile(frameMs, 0.5), Percentile(frameMs, 0.95)};
+    std::printf("  %-12s median %.2f ms (%.0f fps), 95th percentile %.2f ms, C++ allocations per frame %.2f\n", label,
+                phase.median, 1000.0 / phase.median, phase.p95,
+                static_cast<double>(steadyAllocations) / kMeasuredFrames);
+    return phase;
+}
+
 }  // namespace
 
 // Measures the game's stage by default; `SdlRenderBench SdlRenderBench` measures the synthetic scene.
@@ -136,25 +162,18 @@ int main(int argc, char** argv) {
     engine::SceneManager::RegisterScene("SdlRenderBench", &BuildScene);
     runtime.Start(scene);
 
-    for (int i = 0; i < kWarmUpFrames; ++i) runtime.Step(1.0f / 60.0f);
-    std::vector<double> frameMs;
-    frameMs.reserve(kMeasuredFrames);
-    const long long before = qhbench::Allocations();
-    for (int i = 0; i < kMeasuredFrames; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        runtime.Step(1.0f / 60.0f);
-        frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    const char* driver = std::getenv("SDL_VIDEODRIVER") != nullptr ? std::getenv("SDL_VIDEODRIVER") : "x11";
+    std::printf("SdlRenderBench: %s, %d frames a phase at 1280x720, vsync off, %s\n", scene.c_str(), kMeasuredFrames,
+                driver);
+    auto* outline = engine::FindObjectOfType<Quenhollow::OutlinePostEffect>();
+    Phase on = Measure(runtime, outline != nullptr ? "outline on" : "scene");
+    bool withinAims = on.p95 <= 1000.0 / 60.0;
+    if (outline != nullptr) {
+        outline->SetEnabled(false);
+        const Phase off = Measure(runtime, "outline off");
+        std::printf("  ratio on/off %.2f  (medians; 95th percentiles %.2f)\n", on.median / off.median, on.p95 / off.p95);
+        withinAims = withinAims && on.median / off.median <= 1.3;
     }
-    const long long steadyAllocations = qhbench::Allocations() - before;
-
-    const double median = Percentile(frameMs, 0.5);
-    const double p95 = Percentile(frameMs, 0.95);
-    std::printf("SdlRenderBench: %s, %d frames at 1280x720, vsync off, %s\n", scene.c_str(), kMeasuredFrames,
-                std::getenv("SDL_VIDEODRIVER") != nullptr ? std::getenv("SDL_VIDEODRIVER") : "x11");
-    std::printf("  median frame   %.2f ms  (%.0f fps)\n", median, 1000.0 / median);
-    std::printf("  95th percentile %.2f ms  (%.0f fps)\n", p95, 1000.0 / p95);
-    std::printf("  C++ allocations per steady frame: %.2f\n",
-                static_cast<double>(steadyAllocations) / kMeasuredFrames);
     engine::Debug::RemoveSink(&console);
-    return p95 <= 1000.0 / 60.0 ? 0 : 1;
+    return withinAims ? 0 : 1;
 }
