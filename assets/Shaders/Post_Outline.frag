@@ -13,11 +13,11 @@ uniform vec4 _OutlineColor;
 out vec4 fragColor;
 
 #if PASS == 0
-// Gaussian weights of a 13-tap kernel (taps 2 texels apart), the centre first.
+// Gaussian weights of a 13-tap kernel (taps 2.5 texels apart), the centre first.
 const float WEIGHTS[7] = float[](0.1964, 0.1748, 0.1232, 0.0688, 0.0304, 0.0106, 0.0029);
 
 void main() {
-    vec2 stride = _BlurDirection.xy * _MainTex_TexelSize.xy * 2.0;
+    vec2 stride = _BlurDirection.xy * _MainTex_TexelSize.xy * 2.5;
     vec4 centre = texture(_MainTex, v_UV);
     float sum = centre.r * WEIGHTS[0];
     for (int i = 1; i < 7; ++i) {
@@ -29,7 +29,7 @@ void main() {
 #else
 void main() {
     vec4 mask = texture(_MainTex, v_UV);
-    float glow = clamp(mask.r * 2.2, 0.0, 1.0) * (1.0 - mask.g);
+    float glow = clamp(mask.r * 3.0, 0.0, 1.0) * (1.0 - mask.g);
     fragColor = vec4(_OutlineColor.rgb, glow * _OutlineColor.a);
 }
 #endif

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "tests/e2e/ScreenImage.h"
 #include "tests/engine/backends/sdl/VirtualDisplay.h"
@@ -22,14 +23,16 @@ protected:
     void SetUp() override { display = std::make_unique<qhtest::VirtualDisplay>(qhtest::VirtualDisplay::Kind::Xvfb); }
     void TearDown() override { display.reset(); }
     // Runs the game in a window for `frames` frames and returns the last one.
-    Image Shoot(const std::string& scene, int language, const std::string& name) {
+    Image Shoot(const std::string& scene, int language, const std::string& name, int frames = 60) {
         const fs::path data = scratch.path() / name;
         fs::create_directories(data);
         std::ofstream(data / "ConfigUser.json") << "{\"Language\":" << language
                                                 << ",\"BGMVolume\":8,\"SeVolume\":8,\"PrivacyAccept\":false}\n";
         const fs::path png = scratch.path() / (name + ".png");
         const qhtest::GameRun run =
-            qhtest::RunGame("--scene " + scene + " --frames 60 --screenshot " + qhtest::Quoted(png.string()), data);
+            qhtest::RunGame("--scene " + scene + " --frames " + std::to_string(frames) + " --screenshot " +
+                                                    qhtest::Quoted(png.string()),
+                                                data);
         EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
         return qhtest::LoadScreenImage(png);
     }
@@ -69,6 +72,36 @@ TEST_F(GameScreenshotTest, TheTitleAndTheStageAreDrawnAndTheAreaNameFollowsTheLa
             if (std::abs(r1 - r2) + std::abs(g1 - g2) + std::abs(b1 - b2) > 90) ++differing;
         }
     EXPECT_GT(differing, 150) << "the Japanese label should not look like the English one";
+
+    // The Corridor's information boards glow green to yellow; nothing else on screen has that hue.
+    int glow = 0;
+    for (int y = 0; y < english.height; ++y)
+        for (int x = 0; x < english.width; ++x) {
+            Uint8 r, g, b;
+            english.Rgb(x, y, r, g, b);
+            if (g > 150 && g - b > 100 && r < g + 10) ++glow;
+        }
+    EXPECT_GT(glow, 1500);
+}
+
+TEST_F(GameScreenshotTest, TheClearSceneOpensWithDarkCornersThatClearAfterTheFade) {
+    const Image start = Shoot("Quenhollow_Clear", 0, "clear-start", 2);
+    // The window counts real time: enough frames for the 3 s fade-in even when frames are quick.
+    const Image after = Shoot("Quenhollow_Clear", 0, "clear-after", 900);
+    ASSERT_NE(start.surface, nullptr);
+    ASSERT_NE(after.surface, nullptr);
+    for (const auto& [x, y] : {std::pair{5, 5}, std::pair{1274, 5}, std::pair{5, 714}, std::pair{1274, 714}}) {
+        Uint8 r, g, b;
+        start.Rgb(x, y, r, g, b);
+        EXPECT_LT(r + g + b, 30) << "corner " << x << "," << y << " at the start";
+        after.Rgb(x, y, r, g, b);
+        EXPECT_GT(b, 85) << "corner " << x << "," << y << " after the fade: the morning blue";
+    }
+    // The middle is never dark, and the ending text is there from the start.
+    Uint8 r, g, b;
+    start.Rgb(640, 430, r, g, b);
+    EXPECT_GT(b, 40);
+    EXPECT_GT(start.BrightPixels(240, 280, 800, 100), 300);
 }
 
 }  // namespace

@@ -1,0 +1,97 @@
+// The outline glow as a player sees it: drawn in a real window (a private Xvfb server) around the
+// object on the outline layer, and nowhere else.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderers.h"
+#include "game/play/Layer.h"
+#include "game/play/OutlinePostEffect.h"
+#include "tests/support/Picture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+using qhtest::Rgb;
+
+engine::MeshRenderer* MakeBox(const std::string& name, Vector3 position, Quenhollow::Layer layer) {
+    GameObject* go = GameObject::Create(name);
+    go->transform()->localPosition = position;
+    go->SetLayer(static_cast<int>(layer));
+    auto* box = go->AddComponent<engine::MeshRenderer>();
+    box->material()->color = Color(0.5f, 0.5f, 0.5f);
+    box->material()->emission = Color(0.3f, 0.3f, 0.3f);
+    return box;
+}
+
+// True when the pixel shows the glow: green to yellow, well above the grey around it.
+bool Glows(const Rgb& c) { return c.g > 150 && c.g - c.b > 80; }
+// True when the pixel is plain grey (no tint).
+bool Grey(const Rgb& c) { return std::abs(c.r - c.g) < 8 && std::abs(c.g - c.b) < 8; }
+
+class OutlineGlowScreenshotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device rd;
+        dir = fs::temp_directory_path() / ("qh-glow-" + std::to_string(rd()));
+        fs::create_directories(dir);
+        setenv("XDG_CACHE_HOME", (fs::path(QH_GAME_BINARY).parent_path() / "test-cache").c_str(), 1);
+        width = engine::Screen::width;
+        height = engine::Screen::height;
+    }
+    void TearDown() override {
+        engine::Screen::width = width;
+        engine::Screen::height = height;
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    fs::path dir;
+    int width = 0, height = 0;
+};
+
+TEST_F(OutlineGlowScreenshotTest, TheObjectOnTheOutlineLayerGlowsAndTheOtherDoesNot) {
+    glm::mat4 view(1.0f);
+    const qhtest::Picture shot = qhtest::RunInWindow(
+        dir, "GlowTest",
+        [&] {
+            auto* camera = GameObject::Create("Camera")->AddComponent<engine::Camera>();
+            camera->transform()->localPosition = Vector3(0, 0, -4);
+            camera->backgroundColor = Color(0.3f, 0.3f, 0.3f);
+            camera->isMain = true;
+            auto* effect = camera->gameObject()->AddComponent<Quenhollow::OutlinePostEffect>();
+            effect->Post_Outline = std::make_shared<const engine::Shader>("Post_Outline");
+            effect->DrawSimple = std::make_shared<const engine::Shader>("DrawSimple");
+            MakeBox("Glowing", Vector3(-1.2f, 0, 0), Quenhollow::Layer::Outline);
+            MakeBox("Plain", Vector3(1.2f, 0, 0), Quenhollow::Layer::Default);
+            view = qhtest::ViewProjection(*camera);
+        },
+        20, qhtest::VirtualDisplay::Kind::Xvfb, QH_SHADERS_DIR);
+    ASSERT_EQ(shot.width, 1280);
+    const Vector2 glowingEdge = qhtest::OnScreen(view, Vector3(-1.7f, 0, -0.5f));
+    const Vector2 plainEdge = qhtest::OnScreen(view, Vector3(1.7f, 0, -0.5f));
+    const Vector2 glowingMiddle = qhtest::OnScreen(view, Vector3(-1.2f, 0, -0.5f));
+    // Just outside the glowing box: the glow, above and beside it.
+    EXPECT_TRUE(Glows(shot.At(glowingEdge - Vector2(6, 0)))) << shot.At(glowingEdge - Vector2(6, 0)).g;
+    const Vector2 glowingTop = qhtest::OnScreen(view, Vector3(-1.2f, 0.5f, -0.5f));
+    EXPECT_TRUE(Glows(shot.At(glowingTop + Vector2(0, 6))));
+    // It fades out: far from the box the background is plain again.
+    EXPECT_TRUE(Grey(shot.At(glowingEdge - Vector2(80, 0))));
+    // Nothing over the box itself, nothing around the other one.
+    EXPECT_TRUE(Grey(shot.At(glowingMiddle)));
+    EXPECT_TRUE(Grey(shot.At(plainEdge + Vector2(6, 0))));
+    const Vector2 plainTop = qhtest::OnScreen(view, Vector3(1.2f, 0.5f, -0.5f));
+    EXPECT_TRUE(Grey(shot.At(plainTop + Vector2(0, 6))));
+}
+
+}  // namespace
