@@ -68,7 +68,10 @@ int Run(const Flags& flags) {
     runtime.ads().SetDefaultOutcome(engine::ParseAdOutcome(flags.ads));
 
     if (!flags.script.empty()) runtime.SetScript(engine::ScriptRunner::FromFile(flags.script));
-    const int exitCode = Quenhollow::Play(runtime, flags.scene, flags.frames);
+    // A screenshot of frame N shows the same moment of play every time: its run steps the game's
+    // clock by a fixed 1/60 s however fast the window draws.
+    const float fixedStep = flags.screenshot.empty() ? 0.0f : engine::HeadlessBackend::kStep;
+    const int exitCode = Quenhollow::Play(runtime, flags.scene, flags.frames, fixedStep);
     engine::Debug::RemoveSink(&console);
     return exitCode;
 }

@@ -1,6 +1,5 @@
 #include "game/ads/AdMobRewardedManager.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/ads/AdRequest.h"
@@ -19,14 +18,13 @@ void AdMobRewardedManager::Awake() {
 }
 
 void AdMobRewardedManager::OnDestroy() {
-    for (const auto& ad : ads_) ad->Destroy();
-    ads_.clear();
+    ads_.DestroyAll();
     rewardedAd.reset();
 }
 
 void AdMobRewardedManager::RequestRewardedVideo() {
     rewardedAd = engine::RewardedAd::Create(AdUnitIds::Rewarded);
-    ads_.push_back(rewardedAd);
+    ads_.Add(rewardedAd);
     engine::RewardedAd& ad = *rewardedAd;
     ad.OnAdLoaded.Connect(BindAdHandler(this, &AdMobRewardedManager::HandleRewardedAdLoaded, "loaded"));
     ad.OnAdFailedToLoad.Connect(BindAdHandler(this, &AdMobRewardedManager::HandleRewardedAdFailedToLoad, "failed-to-load"));
@@ -67,12 +65,7 @@ void AdMobRewardedManager::HandleRewardedAdClosed(engine::MobileAd& sender) {
 }
 
 void AdMobRewardedManager::Release(engine::MobileAd& ad) {
-    const auto it = std::find_if(ads_.begin(), ads_.end(), [&](const auto& held) { return held.get() == &ad; });
-    if (it == ads_.end()) return;  // released already
-    const std::shared_ptr<engine::RewardedAd> keep = *it;  // the ad is still raising this event
-    ads_.erase(it);
-    if (rewardedAd == keep) rewardedAd.reset();
-    keep->Destroy();
+    if (ads_.Release(ad) == rewardedAd) rewardedAd.reset();
 }
 
 }  // namespace Quenhollow

@@ -1,10 +1,10 @@
 #pragma once
 #include <memory>
-#include <vector>
 
 #include "engine/ads/AdEventArgs.h"
 #include "engine/ads/MobileAd.h"
 #include "engine/ads/RewardedAd.h"
+#include "game/ads/OwnedAds.h"
 #include "game/data/SceneSingleton.h"
 
 namespace Quenhollow {
@@ -35,7 +35,7 @@ private:
     // Gives up the ad that raised the event; a newer ad still loading is left alone.
     void Release(engine::MobileAd& ad);
 
-    std::vector<std::shared_ptr<engine::RewardedAd>> ads_;  // every ad of this manager not yet released
+    OwnedAds<engine::RewardedAd> ads_;
 };
 
 }  // namespace Quenhollow

@@ -1,5 +1,7 @@
 #include "game/dialogs/InfoItemDialog.h"
 
+#include "engine/core/Ref.h"
+#include "game/ads/HintOffer.h"
 #include "game/dialogs/DialogKit.h"
 
 using SE = Quenhollow::AudioInfo::SEList;
@@ -26,12 +28,21 @@ engine::Task<> InfoItemDialog::ShowAsync(int32_t infoItemId) {
 void InfoItemDialog::CheckReferences() const {
     Required(_okButton, "InfoItemDialog._okButton");
     Required(_hintButton, "InfoItemDialog._hintButton");
+    Required(_hintOfferButton, "InfoItemDialog._hintOfferButton");
     Required(_description, "InfoItemDialog._description");
     Required(_dialogPanelImage, "InfoItemDialog._dialogPanelImage");
 }
 
 void InfoItemDialog::Start() {
     CompleteOnClick(_okButton, DialogResult::OK);
-    // The hint is offered elsewhere; during play this button is never shown.
+    // The offer runs from the visible offer button; the hint button stays subscribed but hidden.
+    OnThrottledClick(_hintOfferButton, [self = engine::Ref<InfoItemDialog>(this)] {
+        if (self) self->ShowRewardConfirm();
+    });
+    OnThrottledClick(_hintButton, [] { ShowRewardConfirmDialog().Forget(); });
     _hintButton->gameObject()->SetActive(false);
 }
+
+void InfoItemDialog::ShowRewardConfirm() { ShowRewardConfirmDialog().Forget(); }
+
+engine::Task<> InfoItemDialog::ShowRewardConfirmDialog() { return Quenhollow::HintOffer::Run(); }

@@ -20,14 +20,20 @@ public:
     // Throws for the first designer reference the template left unset.
     void CheckReferences() const;
 
+    // Offers the hint of the object opened last (confirmation, consent, rewarded ad) and returns
+    // at once; the offer goes on when the dialog closes.
+    void ShowRewardConfirm();
+
     // Set by the scene
     engine::Button* _okButton = nullptr;
-    engine::Button* _hintButton = nullptr;  // hidden while playing
+    engine::Button* _hintButton = nullptr;       // hidden while playing
+    engine::Button* _hintOfferButton = nullptr;  // the visible control of the hint offer
     engine::Text* _description = nullptr;
     engine::Image* _dialogPanelImage = nullptr;
 
 private:
     void Start() override;
+    static engine::Task<> ShowRewardConfirmDialog();
 
     int32_t id = 0;  // the information object shown
 };

@@ -6,6 +6,8 @@
 
 #include "engine/core/Debug.h"
 #include "game/dialogs/CorrectDialog.h"
+#include "engine/core/Ref.h"
+#include "game/ads/HintOffer.h"
 #include "game/dialogs/DialogKit.h"
 #include "game/dialogs/WrongDialog.h"
 
@@ -61,6 +63,7 @@ void QuestionItemDialog::CheckReferences() const {
     Required(_enterButton, "QuestionItemDialog._enterButton");
     Required(_cancelButton, "QuestionItemDialog._cancelButton");
     Required(_hintButton, "QuestionItemDialog._hintButton");
+    Required(_hintOfferButton, "QuestionItemDialog._hintOfferButton");
     Required(_description, "QuestionItemDialog._description");
     Required(_inputField, "QuestionItemDialog._inputField");
     Required(_dialogPanelImage, "QuestionItemDialog._dialogPanelImage");
@@ -80,9 +83,17 @@ void QuestionItemDialog::Start() {
             if (self) self->SetNumberToInputField(n);
         });
     }
-    // The hint is offered elsewhere; during play this button is never shown.
+    // The offer runs from the visible offer button; the hint button stays subscribed but hidden.
+    OnThrottledClick(_hintOfferButton, [self = engine::Ref<QuestionItemDialog>(this)] {
+        if (self) self->ShowRewardConfirm();
+    });
+    OnThrottledClick(_hintButton, [] { ShowRewardConfirmDialog().Forget(); });
     _hintButton->gameObject()->SetActive(false);
 }
+
+void QuestionItemDialog::ShowRewardConfirm() { ShowRewardConfirmDialog().Forget(); }
+
+engine::Task<> QuestionItemDialog::ShowRewardConfirmDialog() { return Quenhollow::HintOffer::Run(); }
 
 std::array<engine::Button*, 10> QuestionItemDialog::NumberButtons() const {
     return {_number0_Button, _number1_Button, _number2_Button, _number3_Button, _number4_Button,

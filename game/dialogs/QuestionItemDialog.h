@@ -22,10 +22,15 @@ public:
     // Throws for the first designer reference the template left unset.
     void CheckReferences() const;
 
+    // Offers the hint of the object opened last (confirmation, consent, rewarded ad) and returns
+    // at once; the offer goes on when the dialog closes.
+    void ShowRewardConfirm();
+
     // Set by the scene
     engine::Button* _enterButton = nullptr;
     engine::Button* _cancelButton = nullptr;
-    engine::Button* _hintButton = nullptr;  // hidden while playing
+    engine::Button* _hintButton = nullptr;       // hidden while playing
+    engine::Button* _hintOfferButton = nullptr;  // the visible control of the hint offer
     engine::Text* _description = nullptr;
     engine::InputField* _inputField = nullptr;
 
@@ -46,6 +51,7 @@ public:
 
 private:
     void Start() override;
+    static engine::Task<> ShowRewardConfirmDialog();
 
     // The digit keys, key n at index n.
     std::array<engine::Button*, 10> NumberButtons() const;

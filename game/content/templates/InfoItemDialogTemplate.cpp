@@ -1,5 +1,5 @@
-// The information dialog: the object's picture above its text, OK, and the hint button (kept
-// hidden while playing; the hint is offered elsewhere).
+// The information dialog: the object's picture above its text, OK, and the hint offer (the
+// original hint button stays hidden; the offer button in its place is the one players press).
 #include "game/content/UiKit.h"
 #include "game/content/templates/DialogWindow.h"
 #include "game/content/templates/TemplateRegistration.h"
@@ -19,6 +19,8 @@ engine::GameObject* BuildInfoItemDialog() {
     dialog->_hintButton = ui::MakeButton(frame.window, "InfoHintButton", "Hint", Vector2(-420, -300), Vector2(220, 100));
     // Inactive from the start as well, so it never shows for the frame before the dialog's start step.
     dialog->_hintButton->gameObject()->SetActive(false);
+    dialog->_hintOfferButton =
+        ui::MakeButton(frame.window, "InfoHintOfferButton", "Hint", Vector2(-420, -300), Vector2(220, 100));
     dialog->SetEnabled(false);  // ShowAsync switches it on once filled
     return frame.root;
 }

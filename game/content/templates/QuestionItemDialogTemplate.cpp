@@ -1,6 +1,7 @@
 // The number-code dialog: picture and question on the left; on the right the entry field over a
-// keypad (1 to 9 in three rows, then 0 and Enter), Cancel below it. The hint button is kept
-// hidden while playing; the hint is offered elsewhere.
+// keypad (1 to 9 in three rows, then 0 and Enter), Cancel below it, and the hint offer below the
+// question (the original hint button stays hidden; the offer button in its place is the one
+// players press).
 #include <array>
 #include <string>
 
@@ -58,6 +59,8 @@ engine::GameObject* BuildQuestionItemDialog() {
     dialog->_hintButton = ui::MakeButton(window, "QuestionHintButton", "Hint", Vector2(-400, -370), Vector2(220, 90));
     // Inactive from the start as well, so it never shows for the frame before the dialog's start step.
     dialog->_hintButton->gameObject()->SetActive(false);
+    dialog->_hintOfferButton =
+        ui::MakeButton(window, "QuestionHintOfferButton", "Hint", Vector2(-400, -370), Vector2(220, 90));
 
     dialog->SetEnabled(false);  // ShowAsync switches it on once filled
     return frame.root;
