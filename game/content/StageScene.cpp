@@ -12,6 +12,7 @@
 #include "game/content/AudioRig.h"
 #include "game/content/stage/StageHud.h"
 #include "game/content/stage/StageLayout.h"
+#include "game/content/stage/StageMood.h"
 #include "game/content/stage/StageObjects.h"
 #include "game/data/Const.h"
 #include "game/data/GameInfo.h"
@@ -71,6 +72,7 @@ void BuildStageScene() {
 
         GameObject* room = stage::BuildRoom(spot);
         stage::BuildSpotObjects(spot.spot, room->transform());
+        stage::BuildSpotMood(spot.spot, room->transform());
     }
 
     manager->_fPSController = BuildPlayerRig(spots.front());
