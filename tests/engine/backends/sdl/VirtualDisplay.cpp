@@ -12,11 +12,14 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "tests/support/WindowLeakCheck.h"
+
 extern char** environ;
 
 namespace qhtest {
 
 VirtualDisplay::VirtualDisplay(Kind kind) {
+    SkipLeakCheckForWindowLibraries();
     if (kind == Kind::Offscreen) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         return;
