@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PostProcessVolume.h"
+#include "game/ads/AdMobInterstitialManager.h"
 #include "game/content/AudioRig.h"
 #include "game/content/UiKit.h"
 #include "game/data/Const.h"
@@ -70,9 +71,13 @@ void BuildClearScene() {
     engine::Button* restart =
         ui::MakeButton(canvas->transform(), "RestartButton", texts.restart, Vector2(0, -250), Vector2(460, 110), 44);
     manager->restartButton = restart->gameObject();
-    engine::Ref<ClearSceneManager> target(manager);
-    restart->onClick.Connect([target] {
-        if (ClearSceneManager* m = target.Get()) m->AdDisplayProc();
+    // The restart shows an interstitial first; its close (or its failure) hands over to the
+    // manager's restart. The button goes at once, so one press makes one request.
+    auto* ads = engine::GameObject::Create("AdMobInterstitialManager")->AddComponent<AdMobInterstitialManager>();
+    restart->onClick.Connect([button = engine::Ref<engine::GameObject>(restart->gameObject()),
+                              target = engine::Ref<AdMobInterstitialManager>(ads)] {
+        if (engine::GameObject* b = button.Get()) b->SetActive(false);
+        if (AdMobInterstitialManager* m = target.Get()) m->RequestInterstitialVideo();
     });
 
     BuildAudioRig();

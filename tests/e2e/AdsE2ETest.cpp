@@ -15,10 +15,20 @@ using qhtest::GameRun;
 class AdsE2ETest : public ::testing::Test {
 protected:
     static fs::path Script(const std::string& name) { return fs::path(QH_SOURCE_ASSETS) / ".." / "tests" / "e2e" / name; }
-    GameRun PlayScript(const std::string& scene, const std::string& name, long frames) const {
+    GameRun PlayScript(const std::string& scene, const std::string& name, long frames,
+                       const std::string& flags = "") const {
         return qhtest::RunGame("--headless --trace --scene " + scene + " --frames " + std::to_string(frames) +
-                                   " --script " + qhtest::Quoted(Script(name).string()),
+                                   " --script " + qhtest::Quoted(Script(name).string()) + " " + flags,
                                scratch.path());
+    }
+    // The restart from the clear scene led into a fresh play, after the ad's last event.
+    static void ExpectFreshPlayAfter(const GameRun& run, const std::string& lastAdEvent) {
+        const size_t clear = run.ErrAt("trace: scene loaded Quenhollow_Clear");
+        ASSERT_NE(clear, std::string::npos) << run.err;
+        const size_t ad = run.err.find(lastAdEvent + "\n", clear);
+        ASSERT_NE(ad, std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("trace: scene loaded Quenhollow_Stage01", ad), std::string::npos) << run.err;
+        EXPECT_EQ(run.CountOut("info: Intialize Complete"), 2) << "the new play's start: " << run.out;
     }
     static void ExpectClean(const GameRun& run) {
         EXPECT_EQ(run.out.find("error: "), std::string::npos) << run.out;
@@ -57,6 +67,31 @@ TEST_F(AdsE2ETest, WithNoAdToBeHadThereIsNoHintNoMessageAndThePlayGoesOn) {
     EXPECT_EQ(run.CountErr("trace: instantiate Prefabs/Dialogs/HintDialog/HintDialogPrefab"), 0) << run.err;
     EXPECT_EQ(run.out.find("info: Handle"), std::string::npos) << "no line of the ad's own: " << run.out;
     EXPECT_EQ(run.CountErr("trace: play Warp on SE1"), 2) << "the map still takes the player on: " << run.err;
+}
+
+TEST_F(AdsE2ETest, TheRestartAfterAClearedPlayShowsAnInterstitialThenStartsAFreshPlay) {
+    const GameRun run = PlayScript("Quenhollow_Stage01", "walkthrough.script", 20000, "--ads fill");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ExpectClean(run);
+    EXPECT_EQ(run.CountErr("trace: ad interstitial opening"), 1) << run.err;
+    EXPECT_EQ(run.CountOut("info: HandleRewardedAdClosed event received"), 1) << run.out;
+    ExpectFreshPlayAfter(run, "trace: ad interstitial closed");
+}
+
+TEST_F(AdsE2ETest, WithNoInterstitialToBeHadTheRestartGoesAheadWithoutIt) {
+    const GameRun run = PlayScript("Quenhollow_Stage01", "walkthrough.script", 20000, "--ads nofill");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    ExpectClean(run);
+    EXPECT_EQ(run.CountErr("trace: ad interstitial show"), 0) << run.err;
+    ExpectFreshPlayAfter(run, "trace: ad interstitial failed-to-load");
+
+    // The same from the script command, straight from the clear scene.
+    const GameRun again = PlayScript("Quenhollow_Clear", "restart.script", 400);
+    ASSERT_EQ(again.exitCode, 0) << again.out << again.err;
+    ExpectClean(again);
+    const size_t failed = again.ErrAt("trace: ad interstitial failed-to-load");
+    ASSERT_NE(failed, std::string::npos) << again.err;
+    EXPECT_NE(again.err.find("trace: scene loaded Quenhollow_Stage01", failed), std::string::npos) << again.err;
 }
 
 }  // namespace

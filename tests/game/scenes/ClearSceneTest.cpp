@@ -76,7 +76,7 @@ TEST_F(ClearSceneTest, ARestartHidesTheButtonAtOnceAndLoadsTheStageHalfASecondLa
     LoadClear();
     Step();
     engine::Time::timeScale = 0.0f;
-    Click("RestartButton");
+    manager->AdDisplayProc();
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 1.0f);
     EXPECT_EQ(Find("RestartButton"), nullptr);
     Step(29);
