@@ -2,15 +2,17 @@
 // both languages: each caption sits inside its box, and a dialog's texts stay inside its window.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "tests/e2e/ScreenImage.h"
+#include "engine/math/Vector.h"
 #include "tests/engine/backends/sdl/VirtualDisplay.h"
 #include "tests/support/GameProcess.h"
+#include "tests/support/Picture.h"
 
 namespace {
 
@@ -67,22 +69,22 @@ std::vector<Case> Cases() {
     return cases;
 }
 
-// The box in pixels of a 1280x720 screenshot: left, top, width, height.
-struct Pixels {
-    int x, y, w, h;
-};
-Pixels ToPixels(const Box& box) {
+// The box in pixels of a 1280x720 screenshot, from the lower left: x, y, width, height.
+engine::Vector4 ToPixels(const Box& box) {
     const float scale = 720.0f / 1080.0f;
-    return {static_cast<int>(640 + (box.x - box.w / 2) * scale), static_cast<int>(360 - (box.y + box.h / 2) * scale),
-            static_cast<int>(box.w * scale), static_cast<int>(box.h * scale)};
+    return engine::Vector4(std::floor(640 + (box.x - box.w / 2) * scale), std::floor(360 + (box.y - box.h / 2) * scale),
+                           std::floor(box.w * scale), std::floor(box.h * scale));
 }
+
+// Glyph ink: light on every channel, as no face, frame or dimmed text is.
+constexpr int kInk = 180;
 
 class TitleScreenshotTest : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override { display = std::make_unique<qhtest::VirtualDisplay>(qhtest::VirtualDisplay::Kind::Xvfb); }
     void TearDown() override { display.reset(); }
 
-    qhtest::ScreenImage Shoot(const Case& c) {
+    qhtest::Picture Shoot(const Case& c) {
         const fs::path data = scratch.path() / "data";
         fs::create_directories(data);
         std::ofstream(data / "ConfigUser.json") << "{\"Language\":" << c.language
@@ -97,16 +99,16 @@ protected:
         EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
         EXPECT_EQ(run.out.find("error: "), std::string::npos) << run.out;
         EXPECT_EQ(run.out.find("exception: "), std::string::npos) << run.out;
-        return qhtest::LoadScreenImage(png);
+        return qhtest::Picture::Load(png);
     }
-    // Bright pixels on the ring just inside the box's edge, where overflowing text would cross.
-    static int InkOnEdge(const qhtest::ScreenImage& image, const Pixels& p, bool framed) {
-        const int inset = 2;
-        const int bottom = image.BrightPixels(p.x + inset, p.y + p.h - inset - 1, p.w - 2 * inset, 1);
+    // Ink on the ring just inside the box's edge, where overflowing text would cross.
+    static int InkOnEdge(const qhtest::Picture& image, const engine::Vector4& p, bool framed) {
+        const float in = 2.0f;
+        const auto ink = [&](float x, float y, float w, float h) { return image.CountInk(engine::Vector4(x, y, w, h), kInk); };
+        const int bottom = ink(p.x + in, p.y + in, p.z - 2 * in, 1);
         if (!framed) return bottom;
-        return bottom + image.BrightPixels(p.x + inset, p.y + inset, p.w - 2 * inset, 1) +
-               image.BrightPixels(p.x + inset, p.y + inset, 1, p.h - 2 * inset) +
-               image.BrightPixels(p.x + p.w - inset - 1, p.y + inset, 1, p.h - 2 * inset);
+        return bottom + ink(p.x + in, p.y + p.w - in - 1, p.z - 2 * in, 1) + ink(p.x + in, p.y + in, 1, p.w - 2 * in) +
+               ink(p.x + p.z - in - 1, p.y + in, 1, p.w - 2 * in);
     }
 
     qhtest::ScratchDir scratch{"qh-title-shot-"};
@@ -115,21 +117,20 @@ protected:
 
 TEST_P(TitleScreenshotTest, EveryTextIsInsideItsBox) {
     const Case& c = GetParam();
-    const qhtest::ScreenImage image = Shoot(c);
-    ASSERT_NE(image.surface, nullptr);
+    const qhtest::Picture image = Shoot(c);
     ASSERT_EQ(image.width, 1280);
     ASSERT_EQ(image.height, 720);
-    EXPECT_FALSE(image.Flat());
+    EXPECT_GT(image.DistinctColours(), 1u);
 
     for (const Box& box : c.screen->captions) {
-        const Pixels p = ToPixels(box);
-        EXPECT_GT(image.BrightPixels(p.x, p.y, p.w, p.h), 20) << box.what << " shows its text";
+        const engine::Vector4 p = ToPixels(box);
+        EXPECT_GT(image.CountInk(p, kInk), 20) << box.what << " shows its text";
         EXPECT_EQ(InkOnEdge(image, p, box.framed), 0) << box.what << ": its text reaches the edge of its box";
     }
     if (c.screen->window.w > 0) {
-        const Pixels w = ToPixels(c.screen->window);
-        const int inside = image.BrightPixels(w.x, w.y, w.w, w.h);
-        EXPECT_EQ(image.BrightPixels(0, 0, 1280, 720) - inside, 0) << "text outside the " << c.screen->window.what;
+        const int inside = image.CountInk(ToPixels(c.screen->window), kInk);
+        EXPECT_EQ(image.CountInk(engine::Vector4(0, 0, 1280, 720), kInk) - inside, 0)
+            << "text outside the " << c.screen->window.what;
     }
 }
 
