@@ -38,7 +38,9 @@ using engine::Vector2;
 using engine::Vector3;
 
 constexpr int kWarmUpFrames = 60;
-constexpr int kMeasuredFrames = 600;
+constexpr int kMeasuredFrames = 600;  // a phase
+constexpr int kBlocks = 10;
+constexpr int kSettleFrames = 10;
 
 // Turns its object and flickers its light, so every frame has real work.
 class Animate final : public engine::Component {
@@ -115,28 +117,30 @@ double Percentile(std::vector<double> values, double p) {
     return values[index];
 }
 
+// Frame times of one kind of frame, gathered over several blocks.
 struct Phase {
-    double median = 0;
-    double p95 = 0;
+    const char* label;
+    std::vector<double> frameMs;
+    long long allocations = 0;
+    double median() const { return Percentile(frameMs, 0.5); }
+    double p95() const { return Percentile(frameMs, 0.95); }
+    void Print() const {
+        std::printf("  %-12s median %.2f ms (%.0f fps), 95th percentile %.2f ms, C++ allocations per frame %.2f\n", label,
+                    median(), 1000.0 / median(), p95(),
+                    static_cast<double>(allocations) / static_cast<double>(frameMs.size()));
+    }
 };
 
-// Warms up, then times kMeasuredFrames frames and prints what it measured under `label`.
-Phase Measure(engine::Runtime& runtime, const char* label) {
-    for (int i = 0; i < kWarmUpFrames; ++i) runtime.Step(1.0f / 60.0f);
-    std::vector<double> frameMs;
-    frameMs.reserve(kMeasuredFrames);
+// Settles for a few frames, then times `frames` frames into phase.
+void MeasureBlock(engine::Runtime& runtime, Phase& phase, int settle, int frames) {
+    for (int i = 0; i < settle; ++i) runtime.Step(1.0f / 60.0f);
     const long long before = qhbench::Allocations();
-    for (int i = 0; i < kMeasuredFrames; ++i) {
+    for (int i = 0; i < frames; ++i) {
         const auto start = std::chrono::steady_clock::now();
         runtime.Step(1.0f / 60.0f);
-        frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        phase.frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-    const long long steadyAllocations = qhbench::Allocations() - before;
-    Phase phase{Percentile(frameMs, 0.5), Percentile(frameMs, 0.95)};
-    std::printf("  %-12s median %.2f ms (%.0f fps), 95th percentile %.2f ms, C++ allocations per frame %.2f\n", label,
-                phase.median, 1000.0 / phase.median, phase.p95,
-                static_cast<double>(steadyAllocations) / kMeasuredFrames);
-    return phase;
+    phase.allocations += qhbench::Allocations() - before;
 }
 
 }  // namespace
@@ -163,16 +167,30 @@ int main(int argc, char** argv) {
     runtime.Start(scene);
 
     const char* driver = std::getenv("SDL_VIDEODRIVER") != nullptr ? std::getenv("SDL_VIDEODRIVER") : "x11";
-    std::printf("SdlRenderBench: %s, %d frames a phase at 1280x720, vsync off, %s\n", scene.c_str(), kMeasuredFrames,
+    std::printf("SdlRenderBench: %s, %d frames a phase in %d blocks at 1280x720, vsync off, %s\n", scene.c_str(), kMeasuredFrames, kBlocks,
                 driver);
     auto* outline = engine::FindObjectOfType<Quenhollow::OutlinePostEffect>();
-    Phase on = Measure(runtime, outline != nullptr ? "outline on" : "scene");
-    bool withinAims = on.p95 <= 1000.0 / 60.0;
-    if (outline != nullptr) {
+    for (int i = 0; i < kWarmUpFrames; ++i) runtime.Step(1.0f / 60.0f);
+    Phase on{outline != nullptr ? "outline on" : "scene", {}};
+    Phase off{"outline off", {}};
+    on.frameMs.reserve(kMeasuredFrames);
+    off.frameMs.reserve(kMeasuredFrames);
+    // On and off take turns in short blocks, so both see the same load on a shared machine.
+    for (int block = 0; block < kBlocks; ++block) {
+        if (outline != nullptr) outline->SetEnabled(true);
+        MeasureBlock(runtime, on, kSettleFrames, kMeasuredFrames / kBlocks);
+        if (outline == nullptr) continue;
         outline->SetEnabled(false);
-        const Phase off = Measure(runtime, "outline off");
-        std::printf("  ratio on/off %.2f  (medians; 95th percentiles %.2f)\n", on.median / off.median, on.p95 / off.p95);
-        withinAims = withinAims && on.median / off.median <= 1.3;
+        MeasureBlock(runtime, off, kSettleFrames, kMeasuredFrames / kBlocks);
+    }
+    on.Print();
+    bool withinAims = on.p95() <= 1000.0 / 60.0;
+    if (outline != nullptr) {
+        off.Print();
+        const double ratio = on.median() / off.median();
+        std::printf("  ratio on/off %.2f\n", ratio);
+        std::printf("  (95th percentiles on/off %.2f)\n", on.p95() / off.p95());
+        withinAims = withinAims && ratio <= 1.3;
     }
     engine::Debug::RemoveSink(&console);
     return withinAims ? 0 : 1;

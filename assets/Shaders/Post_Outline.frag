@@ -13,16 +13,18 @@ uniform vec4 _OutlineColor;
 out vec4 fragColor;
 
 #if PASS == 0
-// Gaussian weights of a 13-tap kernel (taps 2.5 texels apart), the centre first.
-const float WEIGHTS[7] = float[](0.1964, 0.1748, 0.1232, 0.0688, 0.0304, 0.0106, 0.0029);
+// A wide Gaussian in 7 fetches, 2 texels to a step: the linear filter smooths between them,
+// and once blurred twice the mask is soft enough that nobody sees the coarser sampling.
+const float OFFSETS[4] = float[](0.0, 1.4, 3.3, 5.2);
+const float WEIGHTS[4] = float[](0.160, 0.260, 0.126, 0.034);
 
 void main() {
-    vec2 stride = _BlurDirection.xy * _MainTex_TexelSize.xy * 2.5;
+    vec2 texel = _BlurDirection.xy * _MainTex_TexelSize.xy * 2.0;
     vec4 centre = texture(_MainTex, v_UV);
     float sum = centre.r * WEIGHTS[0];
-    for (int i = 1; i < 7; ++i) {
-        sum += texture(_MainTex, v_UV + stride * float(i)).r * WEIGHTS[i];
-        sum += texture(_MainTex, v_UV - stride * float(i)).r * WEIGHTS[i];
+    for (int i = 1; i < 4; ++i) {
+        sum += texture(_MainTex, v_UV + texel * OFFSETS[i]).r * WEIGHTS[i];
+        sum += texture(_MainTex, v_UV - texel * OFFSETS[i]).r * WEIGHTS[i];
     }
     fragColor = vec4(sum, centre.g, 0.0, 1.0);
 }
@@ -30,6 +32,7 @@ void main() {
 void main() {
     vec4 mask = texture(_MainTex, v_UV);
     float glow = clamp(mask.r * 3.0, 0.0, 1.0) * (1.0 - mask.g);
+    if (glow < 0.004) discard;  // most of the screen: leave the image untouched, and quickly
     fragColor = vec4(_OutlineColor.rgb, glow * _OutlineColor.a);
 }
 #endif

@@ -48,9 +48,23 @@ Color Multiply(const Color& a, const Color& b) { return Color(a.r * b.r, a.g * b
 
 }  // namespace
 
-void SceneRenderer::AddItems(const FrameScene& scene, uint32_t mask, const Vector3& eye, ShaderProgram* replacement) {
+void SceneRenderer::SetFrustum(const glm::mat4& m) {
+    const glm::mat4 t = glm::transpose(m);  // rows of m
+    frustum_ = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+    for (Vector4& plane : frustum_) plane /= glm::length(Vector3(plane));
+}
+
+bool SceneRenderer::InView(const Vector3& centre, float radius) const {
+    for (const Vector4& plane : frustum_)
+        if (glm::dot(Vector3(plane), centre) + plane.w < -radius) return false;
+    return true;
+}
+
+void SceneRenderer::AddItems(const FrameScene& scene, uint32_t mask, const Vector3& eye, const glm::mat4& viewProjection,
+                             ShaderProgram* replacement) {
     opaque_.clear();
     transparent_.clear();
+    SetFrustum(viewProjection);
     for (MeshRenderer* r : scene.meshes) {
         if (Culled(r->gameObject(), mask) || !r->sharedMaterial) continue;
         const Material& m = *r->sharedMaterial;
@@ -59,10 +73,16 @@ void SceneRenderer::AddItems(const FrameScene& scene, uint32_t mask, const Vecto
         const auto meshIndex = static_cast<size_t>(r->mesh);
         const GlMesh* mesh = meshes_[meshIndex < meshes_.size() ? meshIndex : 0].get();
         const glm::mat4 model = r->transform()->localToWorldMatrix();
-        const float distance = glm::distance(Vector3(model[3]), eye);
+        const Vector3 centre(model[3]);
+        const float distance = glm::distance(centre, eye);
+        // The primitives fit in a unit cube: half its scaled diagonal bounds them.
+        const float radius =
+            0.5f * glm::length(Vector3(glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))));
+        if (!InView(centre, radius)) continue;
         // A plane or quad has one side; the engine's primitives are drawn single-sided like them.
         (m.transparent ? transparent_ : opaque_)
-            .push_back(DrawItem{program, mesh, &m, model, m.color, TextureOf(m), distance, false});
+            .push_back(DrawItem{program, mesh, &m, model, m.color, TextureOf(m), distance, false,
+                                PointLightsReaching(centre, radius)});
     }
     for (SpriteRenderer* s : scene.sprites) {
         if (Culled(s->gameObject(), mask) || !s->sprite || !s->sharedMaterial) continue;
@@ -76,8 +96,11 @@ void SceneRenderer::AddItems(const FrameScene& scene, uint32_t mask, const Vecto
         const float aspect = picture.height() > 0 ? static_cast<float>(picture.width()) / picture.height() : 1.0f;
         const glm::mat4 model = s->transform()->localToWorldMatrix() * glm::scale(glm::mat4(1.0f), Vector3(aspect, 1, 1));
         const float distance = glm::distance(Vector3(model[3]), eye);
+        const float radius = 0.5f * glm::length(Vector3(glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), 0.0f));
+        if (!InView(Vector3(model[3]), radius)) continue;
         transparent_.push_back(DrawItem{program, meshes_[static_cast<size_t>(PrimitiveMesh::Quad)].get(), &m, model,
-                                        Multiply(s->color, m.color), picture.id(), distance, true});
+                                        Multiply(s->color, m.color), picture.id(), distance, true,
+                                        PointLightsReaching(Vector3(model[3]), radius)});
     }
     std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
     std::sort(transparent_.begin(), transparent_.end(),
@@ -91,16 +114,40 @@ void SceneRenderer::SetPassUniforms(ShaderProgram& p, const glm::mat4& view, con
     if (u.projection >= 0) glUniformMatrix4fv(u.projection, 1, GL_FALSE, glm::value_ptr(projection));
     if (u.cameraPosition >= 0) glUniform3f(u.cameraPosition, eye.x, eye.y, eye.z);
     if (u.ambient >= 0) glUniform3f(u.ambient, SceneLights::kAmbient, SceneLights::kAmbient, SceneLights::kAmbient);
-    if (u.pointLightCount >= 0) glUniform1i(u.pointLightCount, lights_.pointCount);
-    if (u.pointLightPosRange >= 0 && lights_.pointCount > 0)
-        glUniform4fv(u.pointLightPosRange, lights_.pointCount, glm::value_ptr(lights_.pointPositionRange[0]));
-    if (u.pointLightColor >= 0 && lights_.pointCount > 0)
-        glUniform3fv(u.pointLightColor, lights_.pointCount, glm::value_ptr(lights_.pointColor[0]));
     if (u.dirLightCount >= 0) glUniform1i(u.dirLightCount, lights_.directionalCount);
     if (u.dirLightDirection >= 0 && lights_.directionalCount > 0)
         glUniform3fv(u.dirLightDirection, lights_.directionalCount, glm::value_ptr(lights_.directionalDirection[0]));
     if (u.dirLightColor >= 0 && lights_.directionalCount > 0)
         glUniform3fv(u.dirLightColor, lights_.directionalCount, glm::value_ptr(lights_.directionalColor[0]));
+}
+
+uint32_t SceneRenderer::PointLightsReaching(const Vector3& centre, float radius) const {
+    uint32_t reaching = 0;
+    for (int i = 0; i < lights_.pointCount; ++i) {
+        const Vector4& light = lights_.pointPositionRange[static_cast<size_t>(i)];
+        const float reach = light.w + radius;
+        const Vector3 offset = Vector3(light) - centre;
+        if (glm::dot(offset, offset) < reach * reach) reaching |= 1u << i;
+    }
+    return reaching;
+}
+
+void SceneRenderer::SetPointLights(ShaderProgram& program, uint32_t lights) const {
+    const ShaderProgram::Builtins& u = program.builtins();
+    if (u.pointLightCount < 0) return;
+    std::array<Vector4, SceneLights::kMaxPoint> positionRange;
+    std::array<Vector3, SceneLights::kMaxPoint> color;
+    int count = 0;
+    for (int i = 0; i < lights_.pointCount; ++i) {
+        if (((lights >> i) & 1u) == 0) continue;
+        positionRange[static_cast<size_t>(count)] = lights_.pointPositionRange[static_cast<size_t>(i)];
+        color[static_cast<size_t>(count)] = lights_.pointColor[static_cast<size_t>(i)];
+        ++count;
+    }
+    glUniform1i(u.pointLightCount, count);
+    if (count == 0) return;
+    if (u.pointLightPosRange >= 0) glUniform4fv(u.pointLightPosRange, count, glm::value_ptr(positionRange[0]));
+    if (u.pointLightColor >= 0) glUniform3fv(u.pointLightColor, count, glm::value_ptr(color[0]));
 }
 
 void SceneRenderer::DrawItems(const std::vector<DrawItem>& items, const glm::mat4& view, const glm::mat4& projection,
@@ -125,6 +172,7 @@ void SceneRenderer::DrawItems(const std::vector<DrawItem>& items, const glm::mat
             const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
             glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
         }
+        SetPointLights(p, item.pointLights);
         if (u.color >= 0) glUniform4f(u.color, item.color.r, item.color.g, item.color.b, item.color.a);
         const Color& e = item.material->emission;
         if (u.emission >= 0) glUniform4f(u.emission, e.r, e.g, e.b, e.a);
@@ -148,9 +196,9 @@ void SceneRenderer::DrawItems(const std::vector<DrawItem>& items, const glm::mat
 void SceneRenderer::Draw(const FrameScene& scene, const Camera& camera, float aspect, ShaderProgram* replacement) {
     ++pass_;
     const Vector3 eye = camera.transform()->position();
-    AddItems(scene, camera.cullingMask, eye, replacement);
     const glm::mat4 view = camera.ViewMatrix();
     const glm::mat4 projection = camera.ProjectionMatrix(aspect);
+    AddItems(scene, camera.cullingMask, eye, projection * view, replacement);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

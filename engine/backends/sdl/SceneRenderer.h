@@ -46,8 +46,19 @@ private:
         GLuint texture;
         float distance;
         bool twoSided;
+        uint32_t pointLights;  // bit i: point light i reaches the object
     };
-    void AddItems(const FrameScene& scene, uint32_t cullingMask, const Vector3& eye, ShaderProgram* replacement);
+    // The point lights whose range reaches a sphere of `radius` around `centre`: a light beyond
+    // its range adds nothing, so each object is lit by its own few lamps only.
+    uint32_t PointLightsReaching(const Vector3& centre, float radius) const;
+    static_assert(SceneLights::kMaxPoint <= 32, "a light mask holds one bit per point light");
+    void SetPointLights(ShaderProgram& program, uint32_t lights) const;
+    void AddItems(const FrameScene& scene, uint32_t cullingMask, const Vector3& eye, const glm::mat4& viewProjection,
+                  ShaderProgram* replacement);
+    // The six planes of the view volume (xyz inward normal, w offset), from a view-projection.
+    void SetFrustum(const glm::mat4& viewProjection);
+    // False when a sphere lies wholly outside the view volume: nothing of it would be drawn.
+    bool InView(const Vector3& centre, float radius) const;
     void DrawItems(const std::vector<DrawItem>& items, const glm::mat4& view, const glm::mat4& projection,
                    const Vector3& eye);
     void SetPassUniforms(ShaderProgram& program, const glm::mat4& view, const glm::mat4& projection,
@@ -64,6 +75,7 @@ private:
     SceneLights lights_;
     bool reportedTooManyLights_ = false;
     uint64_t pass_ = 0;
+    std::array<Vector4, 6> frustum_{};
     std::vector<DrawItem> opaque_;
     std::vector<DrawItem> transparent_;
 };
