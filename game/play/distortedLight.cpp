@@ -1,17 +1,15 @@
 #include "game/play/distortedLight.h"
 
-#include <stdexcept>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Renderers.h"
+#include "game/play/OwnLight.h"
 
 namespace Quenhollow {
 
 void distortedLight::Awake() {
-    myLight = GetComponent<engine::Light>();
-    if (myLight == nullptr) throw std::runtime_error("distortedLight: " + name() + " has no Light");
+    myLight = &OwnLight(*this, "distortedLight");
     baseColor = myLight->color;
 }
 

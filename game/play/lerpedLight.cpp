@@ -1,17 +1,15 @@
 #include "game/play/lerpedLight.h"
 
 #include <algorithm>
-#include <stdexcept>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Renderers.h"
+#include "game/play/OwnLight.h"
 
 namespace Quenhollow {
 
 void lerpedLight::Awake() {
-    myLight = GetComponent<engine::Light>();
-    if (myLight == nullptr) throw std::runtime_error("lerpedLight: " + name() + " has no Light");
+    myLight = &OwnLight(*this, "lerpedLight");
     baseColor = myLight->color;
 }
 

@@ -97,3 +97,40 @@ TEST_F(EventSystemTest, ScriptDragHoldsTheButtonForExactlyNFrames) {
 }
 
 }  // namespace
+
+// Counts the drag events its object gets.
+class DragCounter final : public engine::PointerTarget {
+public:
+    int begins = 0, drags = 0, ends = 0;
+    void OnBeginDrag(const engine::PointerEventData&) override { ++begins; }
+    void OnDrag(const engine::PointerEventData& e) override {
+        ++drags;
+        lastDelta = e.delta;
+    }
+    void OnEndDrag(const engine::PointerEventData&) override { ++ends; }
+    engine::Vector2 lastDelta{0.0f};
+};
+
+TEST_F(EventSystemTest, ADragBeginsOnceGoesToThePressedObjectEveryMovingFrameAndEndsAtTheRelease) {
+    DragCounter* counter = nullptr;
+    BuildScene([&] {
+        GameObject::Create("Camera")->AddComponent<engine::Camera>()->isMain = true;
+        auto* box = GameObject::Create("Box");
+        box->transform()->localPosition = engine::Vector3(0, 0, 5);
+        box->AddComponent<engine::BoxCollider>();
+        counter = box->AddComponent<DragCounter>();
+    });
+    engine::Input::SetMousePosition(engine::Vector2(960, 540));
+    runtime->SetScript(engine::ScriptRunner::FromText("drag 1.5 0 3\nwait 1\ndrag 0 0 2"));
+    Step();
+    engine::Input::SetMousePosition(engine::Vector2(10, 10));  // off the box: the drag stays with it
+    Step(2);
+    EXPECT_EQ(counter->begins, 1);
+    EXPECT_EQ(counter->drags, 3);
+    EXPECT_EQ(counter->lastDelta, engine::Vector2(1.5f, 0.0f));
+    Step();
+    EXPECT_EQ(counter->ends, 1);
+    Step(3);  // held without moving, away from the box: no drag
+    EXPECT_EQ(counter->begins, 1);
+    EXPECT_EQ(counter->drags, 3);
+}
