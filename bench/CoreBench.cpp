@@ -8,8 +8,8 @@
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/runtime/Runtime.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/Application.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "game/data/ApplicationEntryPoint.h"
 #include "game/data/MasterDataManager.h"
 #include "game/data/UserDataManager.h"
@@ -41,8 +41,7 @@ public:
         Quenhollow::ApplicationEntryPoint::ResetForTests();
         Quenhollow::MasterDataManager::ResetForTests();
         Quenhollow::UserDataManager::ResetForTests();
-        engine::Application::ResetBeforeSceneLoadForTests();
-        engine::Application::RunBeforeSceneLoad();
+        Quenhollow::ApplicationEntryPoint::InitializeAsync();
         return Quenhollow::ApplicationEntryPoint::InitializedList().at(InitItem::LoadMasterData);
     }
     fs::path settingsFile() const { return dataDir_ / "ConfigUser.json"; }

@@ -1,6 +1,6 @@
 #include "game/Play.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "game/data/ApplicationEntryPoint.h"
 
 namespace Quenhollow {

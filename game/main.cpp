@@ -12,10 +12,11 @@
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/backends/sdl/SdlBackend.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Trace.h"
-#include "engine/core/World.h"
+#include "engine/runtime/Runtime.h"
 #include "game/Play.h"
+#include "game/Register.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ int Run(const Flags& flags) {
     options.dataDir = flags.dataDir;
     options.assetRoots = {QH_GENERATED_ASSETS, QH_SOURCE_ASSETS};
     engine::Runtime runtime(options, windowBackend, renderBackend, audioBackend);
+    Quenhollow::Register(runtime.registry());
     runtime.ads().SetDefaultOutcome(engine::ParseAdOutcome(flags.ads));
 
     if (!flags.script.empty()) runtime.SetScript(engine::ScriptRunner::FromFile(flags.script));
@@ -89,9 +91,12 @@ std::string CheckFrameCount(const std::string& text) {
 }
 
 std::string CheckSceneName(const std::string& name) {
-    if (engine::World::HasScene(name)) return "";
+    // The game's list, made here for the check alone: the flags are read before anything starts.
+    engine::Registry content;
+    Quenhollow::Register(content);
+    if (content.FindScene(name) != nullptr) return "";
     std::string known;
-    for (const std::string& scene : engine::World::SceneNames()) known += (known.empty() ? "" : ", ") + scene;
+    for (const std::string& scene : content.SceneNames()) known += (known.empty() ? "" : ", ") + scene;
     return "no scene is named \"" + name + "\"; the scenes are " + known;
 }
 

@@ -9,11 +9,6 @@
 
 namespace engine {
 
-std::vector<std::function<void()>>& Application::Routines() {
-    static std::vector<std::function<void()>> routines;
-    return routines;
-}
-
 std::string Application::DefaultDataPath() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
         return std::string(xdg) + "/quenhollow";
@@ -33,20 +28,6 @@ const std::string& Application::persistentDataPath() {
         dataPathReady_ = true;
     }
     return dataPath_;
-}
-
-void Application::RegisterBeforeSceneLoad(std::function<void()> routine) { Routines().push_back(std::move(routine)); }
-
-void Application::RunBeforeSceneLoad() {
-    if (routinesRan_) return;
-    routinesRan_ = true;
-    for (auto& routine : Routines()) {
-        try {
-            routine();
-        } catch (...) {
-            Debug::LogException(std::current_exception());
-        }
-    }
 }
 
 void Application::OpenURL(const std::string& url) {

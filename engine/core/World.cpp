@@ -28,7 +28,7 @@ void Guarded(Fn&& fn) {
 }
 }  // namespace
 
-World::World() {
+World::World(Registry& registry) : registry_(registry) {
     if (current != nullptr) throw std::logic_error("only one World may exist at a time");
     current = this;
     updateList_.reserve(1024);
@@ -49,22 +49,6 @@ World& World::Current() {
 bool World::HasCurrent() { return current != nullptr; }
 
 // ---------------------------------------------------------------- scenes
-
-std::unordered_map<std::string, SceneBuilder>& World::Builders() {
-    static std::unordered_map<std::string, SceneBuilder> builders;
-    return builders;
-}
-
-void World::RegisterScene(const std::string& name, SceneBuilder builder) { Builders()[name] = std::move(builder); }
-
-bool World::HasScene(const std::string& name) { return Builders().count(name) != 0; }
-
-std::vector<std::string> World::SceneNames() {
-    std::vector<std::string> names;
-    for (const auto& [name, builder] : Builders()) names.push_back(name);
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 void World::RequestSceneLoad(const std::string& name) {
     if (!HasScene(name)) throw std::invalid_argument("Scene \"" + name + "\" is not registered");
@@ -97,7 +81,8 @@ void World::ProcessPendingSceneLoad() {
 
     active_ = std::make_unique<Scene>(name);
     BeginBuild();
-    Guarded([&] { Builders().at(name)(); });
+    const SceneBuilder build = *registry_.FindScene(name);  // a copy: a builder may list scenes itself
+    Guarded([&] { build(); });
     EndBuild();
     Trace::Line("scene loaded " + name);
 

@@ -5,19 +5,20 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Registry.h"
+
 namespace engine {
 
 class Component;
 class GameObject;
 class Scene;
 
-using SceneBuilder = std::function<void()>;
-
 // The loaded scenes and the dispatch of component lifecycle steps. One per runtime; reached
 // through World::Current() by the engine's static facades (SceneManager, Object::Destroy, ...).
 class World {
 public:
-    World();
+    // Scenes are built from the registry's builders.
+    explicit World(Registry& registry);
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -25,10 +26,9 @@ public:
     static World& Current();
     static bool HasCurrent();
 
-    // --- scenes (the registry is process-wide, so content can register at static initialisation) ---
-    static void RegisterScene(const std::string& name, SceneBuilder builder);
-    static bool HasScene(const std::string& name);
-    static std::vector<std::string> SceneNames();  // sorted
+    // --- scenes ---
+    Registry& registry() { return registry_; }
+    bool HasScene(const std::string& name) const { return registry_.FindScene(name) != nullptr; }
     // Asks for a scene change at the end of this frame; a later request replaces an earlier one.
     // Throws std::invalid_argument naming the scene when no such scene is registered.
     void RequestSceneLoad(const std::string& name);
@@ -71,7 +71,7 @@ private:
     void CompactUpdateList();
     void RunStep(void (Component::*step)());  // Update or LateUpdate over the update list
 
-    static std::unordered_map<std::string, SceneBuilder>& Builders();
+    Registry& registry_;
     std::unique_ptr<Scene> active_;
     std::string pendingScene_;
     bool unloading_ = false;

@@ -17,13 +17,8 @@ std::vector<std::string>& Resources::Roots() {
     return roots;
 }
 
-std::unordered_map<std::string, std::shared_ptr<Template>>& Resources::Templates() {
-    static std::unordered_map<std::string, std::shared_ptr<Template>> templates;
-    return templates;
-}
-
 void Resources::RegisterTemplate(const std::string& path, std::function<GameObject*()> build) {
-    Templates()[path] = std::make_shared<Template>(Template{path, std::move(build)});
+    World::Current().registry().AddTemplate(path, std::move(build));
 }
 
 std::string Resources::FindFile(const std::string& path, std::initializer_list<const char*> extensions) {
@@ -56,8 +51,8 @@ std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path) {
 }
 
 std::shared_ptr<Template> Resources::LoadTemplate(const std::string& path) {
-    auto it = Templates().find(path);
-    return it == Templates().end() ? nullptr : it->second;
+    const TemplateBuilder* build = World::Current().registry().FindTemplate(path);
+    return build == nullptr ? nullptr : std::make_shared<Template>(Template{path, *build});
 }
 
 GameObject* Instantiate(const std::shared_ptr<Template>& original, Transform* parent, bool keepWorldPlacement) {

@@ -36,6 +36,8 @@ public:
     static void SetRoots(std::vector<std::string> roots) { Roots() = std::move(roots); }
     static const std::vector<std::string>& roots() { return Roots(); }
 
+    // Lists a template in the running game's registry (tests and tools; the game lists its
+    // templates in one place at start).
     static void RegisterTemplate(const std::string& path, std::function<GameObject*()> build);
 
     template <class T>
@@ -46,7 +48,6 @@ public:
 
 private:
     static std::vector<std::string>& Roots();
-    static std::unordered_map<std::string, std::shared_ptr<Template>>& Templates();
     static std::shared_ptr<TextAsset> LoadText(const std::string& path);
     static std::shared_ptr<Sprite> LoadSprite(const std::string& path);
     static std::shared_ptr<Template> LoadTemplate(const std::string& path);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "game/content/Scenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
@@ -55,6 +56,8 @@ PostProcessControllerClear* BuildVolume() {
     return go->AddComponent<PostProcessControllerClear>();
 }
 
+}  // namespace
+
 void BuildClearScene() {
     auto* camera = engine::GameObject::Create("ClearCamera")->AddComponent<engine::Camera>();
     camera->isMain = true;
@@ -83,7 +86,4 @@ void BuildClearScene() {
     BuildAudioRig();
 }
 
-const engine::SceneRegistration registration{Const::sceneNameDict.at(SceneName::Clear), &BuildClearScene};
-
-}  // namespace
 }  // namespace Quenhollow::content

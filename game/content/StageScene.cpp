@@ -2,6 +2,7 @@
 // player rig, the game manager, the head-up display and the sound.
 #include <string>
 
+#include "game/content/Scenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/fps/FirstPersonController.h"
@@ -53,6 +54,8 @@ GameObject* BuildPlayerRig(const stage::SpotLayout& start) {
     return rig;
 }
 
+}  // namespace
+
 void BuildStageScene() {
     content::BuildAudioRig();
 
@@ -79,7 +82,4 @@ void BuildStageScene() {
     manager->_pickupItemParent = stage::BuildHud();
 }
 
-const engine::SceneRegistration registration{Const::sceneNameDict.at(SceneName::Main), &BuildStageScene};
-
-}  // namespace
 }  // namespace Quenhollow::content

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/content/Scenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
@@ -73,6 +74,8 @@ engine::Button* MakeTitleButton(engine::Transform* parent, const char* name, con
     return button;
 }
 
+}  // namespace
+
 void BuildTitleScene() {
     auto* cam = engine::GameObject::Create("TitleCamera")->AddComponent<engine::Camera>();
     cam->isMain = true;
@@ -134,7 +137,4 @@ void BuildTitleScene() {
     BuildAudioRig();
 }
 
-const engine::SceneRegistration registration{Const::sceneNameDict.at(SceneName::Title), &BuildTitleScene};
-
-}  // namespace
 }  // namespace Quenhollow::content

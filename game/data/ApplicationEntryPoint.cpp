@@ -26,8 +26,6 @@ std::string LoadText(const std::string& path) {
 
 }  // namespace
 
-const engine::BeforeSceneLoad ApplicationEntryPoint::hook_{&ApplicationEntryPoint::InitializeAsync};
-
 std::map<InitItem, bool>& ApplicationEntryPoint::Flags() {
     // Made on first use, so it exists before any scene component or the start-up routine asks.
     static std::map<InitItem, bool> flags = InitialFlags();

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Application.h"
 #include "game/data/InitItem.h"
 
 namespace Quenhollow {
@@ -25,18 +24,18 @@ public:
     // manager stops waiting for LoadMasterData when it is set.
     static const std::optional<std::string>& StartupFailure() { return startupFailure_; }
 
+    // The start-up routine: runs once before the first scene (Quenhollow::Register lists it). It
+    // holds no wait, so it is done (or has failed) before any component of the first scene is created.
+    static void InitializeAsync();
+
     // Tests start again from the three false flags and no failure.
     static void ResetForTests();
 
 private:
-    // Runs once, from the engine's before-first-scene hook. It holds no wait, so it is done (or has
-    // failed) before any component of the first scene is created.
-    static void InitializeAsync();
 
     static std::map<InitItem, bool>& Flags();
 
     static inline std::optional<std::string> startupFailure_;
-    static const engine::BeforeSceneLoad hook_;
 };
 
 }  // namespace Quenhollow

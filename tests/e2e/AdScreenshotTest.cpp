@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "tests/e2e/ScreenImage.h"
-#include "tests/engine/backends/sdl/VirtualDisplay.h"
+#include "tests/support/VirtualDisplay.h"
 #include "tests/support/GameProcess.h"
 
 namespace {

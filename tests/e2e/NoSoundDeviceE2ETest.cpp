@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "tests/engine/backends/sdl/VirtualDisplay.h"
+#include "tests/support/VirtualDisplay.h"
 #include "tests/support/GameProcess.h"
 
 namespace {

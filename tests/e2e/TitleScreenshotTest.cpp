@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/math/Vector.h"
-#include "tests/engine/backends/sdl/VirtualDisplay.h"
+#include "tests/support/VirtualDisplay.h"
 #include "tests/support/GameProcess.h"
 #include "tests/support/Picture.h"
 

@@ -33,7 +33,6 @@ protected:
         Quenhollow::ApplicationEntryPoint::ResetForTests();
         Quenhollow::MasterDataManager::ResetForTests();
         Quenhollow::UserDataManager::ResetForTests();
-        engine::Application::ResetBeforeSceneLoadForTests();
     }
     qhtest::TempAssets assets;
 };

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "engine/backends/sdl/SdlBackend.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/math/Vector.h"
-#include "tests/engine/backends/sdl/VirtualDisplay.h"
+#include "tests/support/VirtualDisplay.h"
 
 namespace engine {
 class Camera;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <random>
 
+#include "tests/support/TestContent.h"
+
 namespace qhtest {
 
 void TestWorld::SetUp() {
@@ -17,6 +19,7 @@ void TestWorld::SetUp() {
     options.dataDir = dataDir.string();
     options.assetRoots = {QH_GENERATED_ASSETS, QH_SOURCE_ASSETS};
     runtime = std::make_unique<engine::Runtime>(options, *backend, *backend, *backend);
+    RegisterContent(runtime->registry());
 }
 
 void TestWorld::TearDown() {

@@ -9,13 +9,14 @@
 
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Trace.h"
+#include "engine/runtime/Runtime.h"
 
 namespace qhtest {
 
-// A headless engine with a temporary data folder, a log capture and a trace capture.
+// A headless engine with a temporary data folder, a log capture and a trace capture; in the game's
+// tests it lists the game's scenes and templates (see TestContent.h).
 // Build a scene with BuildScene(fn) (fn runs as the scene's builder), then step frames.
 class TestWorld : public ::testing::Test {
 protected:

@@ -2,7 +2,7 @@
 // languages, so they read right for a stored language the game has no texts for.
 #include "game/content/UiKit.h"
 #include "game/content/templates/DialogWindow.h"
-#include "game/content/templates/TemplateRegistration.h"
+#include "game/content/templates/Templates.h"
 #include "game/dialogs/ConfigDialog.h"
 
 namespace Quenhollow::content {
@@ -12,6 +12,8 @@ using engine::Vector2;
 
 constexpr Vector2 kButtonSize{560, 104};
 constexpr float kButtonStep = 130.0f;
+
+}  // namespace
 
 engine::GameObject* BuildConfigDialog() {
     const DialogWindow frame = MakeDialogWindow("ConfigDialog", Vector2(820, 840));
@@ -37,7 +39,4 @@ engine::GameObject* BuildConfigDialog() {
     return frame.root;
 }
 
-const TemplateRegistration registration{ConfigDialog::TemplatePath, &BuildConfigDialog};
-
-}  // namespace
 }  // namespace Quenhollow::content

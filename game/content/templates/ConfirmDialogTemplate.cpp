@@ -1,13 +1,15 @@
 // The confirmation dialog: the question, Cancel on the left and OK on the right.
 #include "game/content/UiKit.h"
 #include "game/content/templates/DialogWindow.h"
-#include "game/content/templates/TemplateRegistration.h"
+#include "game/content/templates/Templates.h"
 #include "game/dialogs/ConfirmDialog.h"
 
 namespace Quenhollow::content {
 namespace {
 
 using engine::Vector2;
+
+}  // namespace
 
 engine::GameObject* BuildConfirmDialog() {
     const DialogWindow frame = MakeDialogWindow("ConfirmDialog", Vector2(1100, 560));
@@ -21,7 +23,4 @@ engine::GameObject* BuildConfirmDialog() {
     return frame.root;
 }
 
-const TemplateRegistration registration{ConfirmDialog::TemplatePath, &BuildConfirmDialog};
-
-}  // namespace
 }  // namespace Quenhollow::content

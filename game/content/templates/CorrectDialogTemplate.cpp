@@ -1,7 +1,7 @@
 // The right notice: a short word over everything. It catches no touch, so the dialog that may
 // open under it (or the scene) takes the player's touches during its second.
 #include "game/content/UiKit.h"
-#include "game/content/templates/TemplateRegistration.h"
+#include "game/content/templates/Templates.h"
 #include "game/dialogs/CorrectDialog.h"
 
 namespace Quenhollow::content {
@@ -10,6 +10,8 @@ namespace {
 using engine::Vector2;
 
 constexpr int kNoticeSortingOrder = 20;
+
+}  // namespace
 
 engine::GameObject* BuildCorrectDialog() {
     engine::GameObject* root = ui::MakeCanvas("CorrectDialog", kNoticeSortingOrder);
@@ -22,7 +24,4 @@ engine::GameObject* BuildCorrectDialog() {
     return root;
 }
 
-const TemplateRegistration registration{CorrectDialog::TemplatePath, &BuildCorrectDialog};
-
-}  // namespace
 }  // namespace Quenhollow::content

@@ -1,13 +1,15 @@
 // The game-over dialog: its own heading and line, Retry (plays again) and Title (to the title).
 #include "game/content/UiKit.h"
 #include "game/content/templates/DialogWindow.h"
-#include "game/content/templates/TemplateRegistration.h"
+#include "game/content/templates/Templates.h"
 #include "game/dialogs/GameOverDialog.h"
 
 namespace Quenhollow::content {
 namespace {
 
 using engine::Vector2;
+
+}  // namespace
 
 engine::GameObject* BuildGameOverDialog() {
     const DialogWindow frame = MakeDialogWindow("GameOverDialog", Vector2(1000, 560));
@@ -22,7 +24,4 @@ engine::GameObject* BuildGameOverDialog() {
     return frame.root;
 }
 
-const TemplateRegistration registration{GameOverDialog::TemplatePath, &BuildGameOverDialog};
-
-}  // namespace
 }  // namespace Quenhollow::content

@@ -2,12 +2,14 @@
 #include "game/ads/HintDialog.h"
 #include "game/content/UiKit.h"
 #include "game/content/templates/DialogWindow.h"
-#include "game/content/templates/TemplateRegistration.h"
+#include "game/content/templates/Templates.h"
 
 namespace Quenhollow::content {
 namespace {
 
 using engine::Vector2;
+
+}  // namespace
 
 engine::GameObject* BuildHintDialog() {
     const DialogWindow frame = MakeDialogWindow("HintDialog", Vector2(1160, 620));
@@ -18,7 +20,4 @@ engine::GameObject* BuildHintDialog() {
     return frame.root;
 }
 
-const TemplateRegistration registration{HintDialog::TemplatePath, &BuildHintDialog};
-
-}  // namespace
 }  // namespace Quenhollow::content

@@ -2,13 +2,15 @@
 // original hint button stays hidden; the offer button in its place is the one players press).
 #include "game/content/UiKit.h"
 #include "game/content/templates/DialogWindow.h"
-#include "game/content/templates/TemplateRegistration.h"
+#include "game/content/templates/Templates.h"
 #include "game/dialogs/InfoItemDialog.h"
 
 namespace Quenhollow::content {
 namespace {
 
 using engine::Vector2;
+
+}  // namespace
 
 engine::GameObject* BuildInfoItemDialog() {
     const DialogWindow frame = MakeDialogWindow("InfoItemDialog", Vector2(1160, 780));
@@ -25,7 +27,4 @@ engine::GameObject* BuildInfoItemDialog() {
     return frame.root;
 }
 
-const TemplateRegistration registration{InfoItemDialog::TemplatePath, &BuildInfoItemDialog};
-
-}  // namespace
 }  // namespace Quenhollow::content

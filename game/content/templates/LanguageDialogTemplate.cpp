@@ -2,13 +2,15 @@
 // language. OK is English and Cancel Japanese.
 #include "game/content/UiKit.h"
 #include "game/content/templates/DialogWindow.h"
-#include "game/content/templates/TemplateRegistration.h"
+#include "game/content/templates/Templates.h"
 #include "game/dialogs/LanguageDialog.h"
 
 namespace Quenhollow::content {
 namespace {
 
 using engine::Vector2;
+
+}  // namespace
 
 engine::GameObject* BuildLanguageDialog() {
     const DialogWindow frame = MakeDialogWindow("LanguageDialog", Vector2(1000, 520));
@@ -23,7 +25,4 @@ engine::GameObject* BuildLanguageDialog() {
     return frame.root;
 }
 
-const TemplateRegistration registration{LanguageDialog::TemplatePath, &BuildLanguageDialog};
-
-}  // namespace
 }  // namespace Quenhollow::content

@@ -1,13 +1,15 @@
 // The locked-object dialog: the object's picture above the outcome's text, and OK.
 #include "game/content/UiKit.h"
 #include "game/content/templates/DialogWindow.h"
-#include "game/content/templates/TemplateRegistration.h"
+#include "game/content/templates/Templates.h"
 #include "game/dialogs/LockedItemDialog.h"
 
 namespace Quenhollow::content {
 namespace {
 
 using engine::Vector2;
+
+}  // namespace
 
 engine::GameObject* BuildLockedItemDialog() {
     const DialogWindow frame = MakeDialogWindow("LockedItemDialog", Vector2(1160, 780));
@@ -19,7 +21,4 @@ engine::GameObject* BuildLockedItemDialog() {
     return frame.root;
 }
 
-const TemplateRegistration registration{LockedItemDialog::TemplatePath, &BuildLockedItemDialog};
-
-}  // namespace
 }  // namespace Quenhollow::content

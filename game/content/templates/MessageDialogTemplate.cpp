@@ -1,13 +1,15 @@
 // The message dialog: a letter's text on a tall window, and OK.
 #include "game/content/UiKit.h"
 #include "game/content/templates/DialogWindow.h"
-#include "game/content/templates/TemplateRegistration.h"
+#include "game/content/templates/Templates.h"
 #include "game/dialogs/MessageDialog.h"
 
 namespace Quenhollow::content {
 namespace {
 
 using engine::Vector2;
+
+}  // namespace
 
 engine::GameObject* BuildMessageDialog() {
     const DialogWindow frame = MakeDialogWindow("MessageDialog", Vector2(1300, 880));
@@ -19,7 +21,4 @@ engine::GameObject* BuildMessageDialog() {
     return frame.root;
 }
 
-const TemplateRegistration registration{MessageDialog::TemplatePath, &BuildMessageDialog};
-
-}  // namespace
 }  // namespace Quenhollow::content

@@ -1,13 +1,15 @@
 // An inventory icon: a small framed picture, placed by the inventory bar it is put under.
 #include "engine/ui/RectTransform.h"
 #include "game/content/UiKit.h"
-#include "game/content/templates/TemplateRegistration.h"
+#include "game/content/templates/Templates.h"
 #include "game/dialogs/PickedupItemIcon.h"
 
 namespace Quenhollow::content {
 namespace {
 
 using engine::Vector2;
+
+}  // namespace
 
 engine::GameObject* BuildPickedupItemIcon() {
     engine::GameObject* root = engine::GameObject::CreateUI("PickedupItemIcon");
@@ -20,7 +22,4 @@ engine::GameObject* BuildPickedupItemIcon() {
     return root;
 }
 
-const TemplateRegistration registration{PickedupItemIcon::TemplatePath, &BuildPickedupItemIcon};
-
-}  // namespace
 }  // namespace Quenhollow::content

@@ -1,13 +1,15 @@
 // The pickup dialog: the item's picture above its text, and OK.
 #include "game/content/UiKit.h"
 #include "game/content/templates/DialogWindow.h"
-#include "game/content/templates/TemplateRegistration.h"
+#include "game/content/templates/Templates.h"
 #include "game/dialogs/PickupItemDialog.h"
 
 namespace Quenhollow::content {
 namespace {
 
 using engine::Vector2;
+
+}  // namespace
 
 engine::GameObject* BuildPickupItemDialog() {
     const DialogWindow frame = MakeDialogWindow("PickupItemDialog", Vector2(1160, 780));
@@ -19,7 +21,4 @@ engine::GameObject* BuildPickupItemDialog() {
     return frame.root;
 }
 
-const TemplateRegistration registration{PickupItemDialog::TemplatePath, &BuildPickupItemDialog};
-
-}  // namespace
 }  // namespace Quenhollow::content

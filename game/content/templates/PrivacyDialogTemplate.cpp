@@ -3,7 +3,7 @@
 // full on any screen from 4:3 to wider, at any size.
 #include "game/content/UiKit.h"
 #include "game/content/templates/DialogWindow.h"
-#include "game/content/templates/TemplateRegistration.h"
+#include "game/content/templates/Templates.h"
 #include "game/dialogs/PrivacyDialog.h"
 
 namespace Quenhollow::content {
@@ -14,6 +14,8 @@ using engine::Vector2;
 
 constexpr float kTextWidth = 1300.0f;
 constexpr int kBodyFont = 30;
+
+}  // namespace
 
 engine::GameObject* BuildPrivacyDialog() {
     const DialogWindow frame = MakeDialogWindow("PrivacyDialog", Vector2(1400, 1000));
@@ -43,7 +45,4 @@ engine::GameObject* BuildPrivacyDialog() {
     return frame.root;
 }
 
-const TemplateRegistration registration{PrivacyDialog::TemplatePath, &BuildPrivacyDialog};
-
-}  // namespace
 }  // namespace Quenhollow::content

@@ -7,7 +7,7 @@
 
 #include "game/content/UiKit.h"
 #include "game/content/templates/DialogWindow.h"
-#include "game/content/templates/TemplateRegistration.h"
+#include "game/content/templates/Templates.h"
 #include "game/dialogs/QuestionItemDialog.h"
 
 namespace Quenhollow::content {
@@ -22,6 +22,8 @@ const Vector2 kKeySize(170, 110);
 engine::Button* MakeKey(engine::Transform* window, int digit, Vector2 at) {
     return ui::MakeButton(window, "Number" + std::to_string(digit) + "Button", std::to_string(digit), at, kKeySize, 48);
 }
+
+}  // namespace
 
 engine::GameObject* BuildQuestionItemDialog() {
     const DialogWindow frame = MakeDialogWindow("QuestionItemDialog", Vector2(1640, 900));
@@ -66,7 +68,4 @@ engine::GameObject* BuildQuestionItemDialog() {
     return frame.root;
 }
 
-const TemplateRegistration registration{QuestionItemDialog::TemplatePath, &BuildQuestionItemDialog};
-
-}  // namespace
 }  // namespace Quenhollow::content

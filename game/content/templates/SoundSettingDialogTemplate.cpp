@@ -5,7 +5,7 @@
 
 #include "game/content/UiKit.h"
 #include "game/content/templates/DialogWindow.h"
-#include "game/content/templates/TemplateRegistration.h"
+#include "game/content/templates/Templates.h"
 #include "game/dialogs/SoundSettingDialog.h"
 
 namespace Quenhollow::content {
@@ -33,6 +33,8 @@ VolumeRow MakeVolumeRow(engine::Transform* window, const std::string& prefix, st
     return row;
 }
 
+}  // namespace
+
 engine::GameObject* BuildSoundSettingDialog() {
     const DialogWindow frame = MakeDialogWindow("SoundSettingDialog", Vector2(1000, 700));
     engine::Transform* window = frame.window;
@@ -57,7 +59,4 @@ engine::GameObject* BuildSoundSettingDialog() {
     return frame.root;
 }
 
-const TemplateRegistration registration{SoundSettingDialog::TemplatePath, &BuildSoundSettingDialog};
-
-}  // namespace
 }  // namespace Quenhollow::content

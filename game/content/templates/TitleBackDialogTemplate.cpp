@@ -1,13 +1,15 @@
 // The back-to-title dialog: the question, Cancel on the left and OK on the right.
 #include "game/content/UiKit.h"
 #include "game/content/templates/DialogWindow.h"
-#include "game/content/templates/TemplateRegistration.h"
+#include "game/content/templates/Templates.h"
 #include "game/dialogs/TitleBackDialog.h"
 
 namespace Quenhollow::content {
 namespace {
 
 using engine::Vector2;
+
+}  // namespace
 
 engine::GameObject* BuildTitleBackDialog() {
     const DialogWindow frame = MakeDialogWindow("TitleBackDialog", Vector2(1000, 520));
@@ -20,7 +22,4 @@ engine::GameObject* BuildTitleBackDialog() {
     return frame.root;
 }
 
-const TemplateRegistration registration{TitleBackDialog::TemplatePath, &BuildTitleBackDialog};
-
-}  // namespace
 }  // namespace Quenhollow::content

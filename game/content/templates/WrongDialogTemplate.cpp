@@ -1,7 +1,7 @@
 // The wrong notice: a short word over everything. It catches no touch, so the dialog that may
 // open under it (or the scene) takes the player's touches during its second.
 #include "game/content/UiKit.h"
-#include "game/content/templates/TemplateRegistration.h"
+#include "game/content/templates/Templates.h"
 #include "game/dialogs/WrongDialog.h"
 
 namespace Quenhollow::content {
@@ -10,6 +10,8 @@ namespace {
 using engine::Vector2;
 
 constexpr int kNoticeSortingOrder = 20;
+
+}  // namespace
 
 engine::GameObject* BuildWrongDialog() {
     engine::GameObject* root = ui::MakeCanvas("WrongDialog", kNoticeSortingOrder);
@@ -22,7 +24,4 @@ engine::GameObject* BuildWrongDialog() {
     return root;
 }
 
-const TemplateRegistration registration{WrongDialog::TemplatePath, &BuildWrongDialog};
-
-}  // namespace
 }  // namespace Quenhollow::content

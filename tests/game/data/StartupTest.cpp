@@ -66,7 +66,6 @@ protected:
         ApplicationEntryPoint::ResetForTests();
         MasterDataManager::ResetForTests();
         UserDataManager::ResetForTests();
-        engine::Application::ResetBeforeSceneLoadForTests();
     }
     void StartGame() { runtime->Start("StartupProbeScene"); }
 

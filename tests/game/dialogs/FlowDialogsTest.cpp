@@ -47,7 +47,6 @@ protected:
         Quenhollow::ApplicationEntryPoint::ResetForTests();
         Quenhollow::MasterDataManager::ResetForTests();
         Quenhollow::UserDataManager::ResetForTests();
-        engine::Application::ResetBeforeSceneLoadForTests();
     }
 
     engine::GameObject* Find(const std::string& name) const {

@@ -45,7 +45,6 @@ void PlayTestWorld::ResetStartup() {
     ApplicationEntryPoint::ResetForTests();
     Quenhollow::MasterDataManager::ResetForTests();
     Quenhollow::UserDataManager::ResetForTests();
-    engine::Application::ResetBeforeSceneLoadForTests();
 }
 
 void PlayTestWorld::WriteSettings(int language) {

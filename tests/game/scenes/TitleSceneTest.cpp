@@ -37,7 +37,6 @@ protected:
         Quenhollow::ApplicationEntryPoint::ResetForTests();
         Quenhollow::MasterDataManager::ResetForTests();
         Quenhollow::UserDataManager::ResetForTests();
-        engine::Application::ResetBeforeSceneLoadForTests();
     }
     void StartTitle(int language = 0) {
         qhtest::WriteBytes(dataDir / "ConfigUser.json", "{\"Language\":" + std::to_string(language) +

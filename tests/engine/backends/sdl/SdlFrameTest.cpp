@@ -19,7 +19,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
@@ -27,11 +26,12 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderers.h"
 #include "engine/resources/Resources.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/engine/backends/sdl/VirtualDisplay.h"
+#include "tests/support/VirtualDisplay.h"
 #include "tests/support/Picture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/engine/backends/sdl/VirtualDisplay.h"
+#include "tests/support/VirtualDisplay.h"
 
 #include <fcntl.h>
 #include <poll.h>

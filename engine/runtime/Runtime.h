@@ -7,6 +7,7 @@
 #include "engine/ads/AdService.h"
 #include "engine/ads/MainThreadDispatcher.h"
 #include "engine/core/Backends.h"
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/ScriptRunner.h"
@@ -31,8 +32,10 @@ public:
     Runtime& operator=(const Runtime&) = delete;
 
     World& world() { return world_; }
+    // The game's scenes, templates and start-up routines; the game fills it before Start.
+    Registry& registry() { return registry_; }
 
-    // Runs the start-up routines (once per process) and builds the first scene.
+    // Runs the registry's start-up routines (once per runtime) and builds the first scene.
     void Start(const std::string& firstScene);
 
     // One frame, in this order:
@@ -54,13 +57,15 @@ private:
     WindowBackend& window_;
     RenderBackend& render_;
     AudioBackend& audio_;
+    Registry registry_;
     MainThreadDispatcher dispatcher_;
     AdService ads_{dispatcher_};  // before the world: the scenes' ad owners destroy their ads as they go
-    World world_;
+    World world_{registry_};
     FrameScheduler scheduler_;
     TweenRunner tweens_;
     EventSystem events_;
     std::optional<ScriptRunner> script_;
+    bool startupRan_ = false;
 };
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
@@ -26,7 +26,16 @@ Runtime::~Runtime() {
 }
 
 void Runtime::Start(const std::string& firstScene) {
-    Application::RunBeforeSceneLoad();
+    if (!startupRan_) {
+        startupRan_ = true;
+        for (const StartupRoutine& routine : registry_.startupRoutines()) {
+            try {
+                routine();
+            } catch (...) {
+                Debug::LogException(std::current_exception());
+            }
+        }
+    }
     world_.RequestSceneLoad(firstScene);
     world_.ProcessPendingSceneLoad();
 }

@@ -1,0 +1,31 @@
+#include "engine/core/Registry.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Registry::AddScene(const std::string& name, SceneBuilder builder) { scenes_[name] = std::move(builder); }
+
+void Registry::AddTemplate(const std::string& path, TemplateBuilder builder) { templates_[path] = std::move(builder); }
+
+void Registry::AddStartupRoutine(StartupRoutine routine) { startupRoutines_.push_back(std::move(routine)); }
+
+const SceneBuilder* Registry::FindScene(const std::string& name) const {
+    auto it = scenes_.find(name);
+    return it == scenes_.end() ? nullptr : &it->second;
+}
+
+const TemplateBuilder* Registry::FindTemplate(const std::string& path) const {
+    auto it = templates_.find(path);
+    return it == templates_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> Registry::SceneNames() const {
+    std::vector<std::string> names;
+    names.reserve(scenes_.size());
+    for (const auto& [name, builder] : scenes_) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace engine

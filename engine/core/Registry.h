@@ -1,0 +1,39 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+// Builds a scene's content into the freshly made, empty scene.
+using SceneBuilder = std::function<void()>;
+// Builds a template's hierarchy as a root of the active scene and returns its root.
+using TemplateBuilder = std::function<GameObject*()>;
+// Runs once, before the first scene is built.
+using StartupRoutine = std::function<void()>;
+
+// What a game is made of, by name: its scenes, its templates (prefabs by resource path) and the
+// routines that run before its first scene. The game fills it in one place at start; the runtime
+// owns it and looks things up in it. A later entry of one name replaces the earlier one.
+class Registry {
+public:
+    void AddScene(const std::string& name, SceneBuilder builder);
+    void AddTemplate(const std::string& path, TemplateBuilder builder);
+    void AddStartupRoutine(StartupRoutine routine);
+
+    // Null when nothing of that name is listed.
+    const SceneBuilder* FindScene(const std::string& name) const;
+    const TemplateBuilder* FindTemplate(const std::string& path) const;
+    const std::vector<StartupRoutine>& startupRoutines() const { return startupRoutines_; }
+    std::vector<std::string> SceneNames() const;  // sorted
+
+private:
+    std::unordered_map<std::string, SceneBuilder> scenes_;
+    std::unordered_map<std::string, TemplateBuilder> templates_;
+    std::vector<StartupRoutine> startupRoutines_;
+};
+
+}  // namespace engine
