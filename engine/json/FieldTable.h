@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -113,6 +114,40 @@ struct Codec<std::vector<T>> {
     }
 };
 
+// A fixed number of items, such as the three numbers of a position.
+template <class T, std::size_t N>
+struct Codec<std::array<T, N>> {
+    static void Read(const Value& value, std::array<T, N>& out) {
+        ExpectArray(value);
+        if (value.size() != N)
+            throw JsonError("expected an array of " + std::to_string(N) + " items, got " + Describe(value));
+        std::array<T, N> items{};
+        for (std::size_t i = 0; i < N; ++i) {
+            try {
+                Codec<T>::Read(value[i], items[i]);
+            } catch (const JsonError& e) {
+                throw JsonError("item " + std::to_string(i) + ": " + e.what());
+            }
+        }
+        out = items;
+    }
+    static void Write(std::string& out, const std::array<T, N>& items) {
+        out += '[';
+        for (std::size_t i = 0; i < N; ++i) {
+            if (i != 0) out += ',';
+            Codec<T>::Write(out, items[i]);
+        }
+        out += ']';
+    }
+};
+
+// Any JSON, kept as it is, for a part whose shape its own reader decides later.
+template <>
+struct Codec<Value> {
+    static void Read(const Value& value, Value& out) { out = value; }
+    static void Write(std::string& out, const Value& value) { out += value.dump(); }
+};
+
 // A nested record, read and written through its own field table.
 template <Record T>
 struct Codec<T> {
@@ -161,6 +196,17 @@ public:
         return std::move(*this);
     }
 
+    // Files that people edit by hand refuse keys that fill no field, so that a misspelt key is an
+    // error and not a silent default.
+    FieldTable& RefuseUnknownKeys() & {
+        refuseUnknownKeys_ = true;
+        return *this;
+    }
+    FieldTable RefuseUnknownKeys() && {
+        refuseUnknownKeys_ = true;
+        return std::move(*this);
+    }
+
     const std::vector<Entry>& Entries() const { return entries_; }
 
     // The field a JSON key fills: the one of exactly that name, failing that the first (in declared
@@ -174,12 +220,15 @@ public:
     }
 
     // Fills `record` from the JSON object `object`. Keys that fill no field are skipped with their
-    // values; fields that no key fills keep what `record` held.
+    // values (or refused, see RefuseUnknownKeys); fields that no key fills keep what `record` held.
     void Read(const Value& object, R& record) const {
         detail::ExpectObject(object);
         for (auto it = object.begin(); it != object.end(); ++it) {
             const Entry* field = Find(it.key());
-            if (field == nullptr) continue;
+            if (field == nullptr) {
+                if (refuseUnknownKeys_) throw JsonError("unknown key \"" + it.key() + "\" (known: " + KnownKeys() + ")");
+                continue;
+            }
             try {
                 field->read(it.value(), record);
             } catch (const JsonError& e) {
@@ -201,7 +250,14 @@ public:
     }
 
 private:
+    std::string KnownKeys() const {
+        std::string names;
+        for (const Entry& entry : entries_) names += (names.empty() ? "" : ", ") + entry.name;
+        return names;
+    }
+
     std::vector<Entry> entries_;
+    bool refuseUnknownKeys_ = false;
 };
 
 }  // namespace engine::json

@@ -1,8 +1,11 @@
 // The stage scene "Quenhollow_Stage01": the facility's eight rooms with the puzzle's objects, the
 // player rig, the game manager, the head-up display and the sound.
+#include <exception>
 #include <string>
 
 #include "game/content/Scenes.h"
+
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/fps/FirstPersonController.h"
@@ -12,11 +15,11 @@
 #include "game/ads/RewardController.h"
 #include "game/content/AudioRig.h"
 #include "game/content/stage/StageHud.h"
-#include "game/content/stage/StageLayout.h"
-#include "game/content/stage/StageMood.h"
-#include "game/content/stage/StageObjects.h"
+#include "game/content/stage/RoomBuilder.h"
+#include "game/content/stage/StageRooms.h"
 #include "game/data/Const.h"
 #include "game/data/GameInfo.h"
+#include "game/data/StageLoadFailure.h"
 #include "game/play/CameraZoomController.h"
 #include "game/play/GameManager.h"
 #include "game/play/OutlinePostEffect.h"
@@ -28,16 +31,18 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
+constexpr float kEyeHeight = 1.6f;  // the camera above the rig's feet
+
 // The player: the body and look controller on the rig, the camera at eye height below it.
-GameObject* BuildPlayerRig(const stage::SpotLayout& start) {
+GameObject* BuildPlayerRig(const stage::Room& start) {
     GameObject* rig = GameObject::Create("FPSController");
-    rig->transform()->localPosition = start.position;
-    rig->transform()->localRotation = engine::quat::Euler(0.0f, start.yawDeg, 0.0f);
+    rig->transform()->localPosition = start.MarkerPosition();
+    rig->transform()->localRotation = engine::quat::Euler(0.0f, start.marker.yaw, 0.0f);
     rig->AddComponent<engine::CharacterController>();
     auto* controller = rig->AddComponent<engine::FirstPersonController>();
 
     GameObject* eye = GameObject::Create("MainCamera", rig->transform());
-    eye->transform()->localPosition = Vector3(0.0f, stage::kEyeHeight, 0.0f);
+    eye->transform()->localPosition = Vector3(0.0f, kEyeHeight, 0.0f);
     auto* camera = eye->AddComponent<engine::Camera>();
     camera->isMain = true;
     camera->fieldOfView = 60.0f;
@@ -57,28 +62,36 @@ GameObject* BuildPlayerRig(const stage::SpotLayout& start) {
 }  // namespace
 
 void BuildStageScene() {
-    content::BuildAudioRig();
+    const std::shared_ptr<GameInfo> params = GameInfo::Load();
 
+    // Every room is read and checked before anything is built: a mistake in a room file leaves no
+    // half-built stage, only the way back to the title, which shows what went wrong.
+    stage::StageRooms rooms;
+    try {
+        rooms = stage::LoadStageRooms(stage::RoomChecks::FromGame(params->maxObjClickDistance));
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("The stage did not load: ") + e.what());
+        StageLoadFailure::Set(e.what());
+        engine::SceneManager::LoadScene(Const::sceneNameDict.at(SceneName::Title));
+        return;
+    }
+    StageLoadFailure::Clear();
+
+    content::BuildAudioRig();
     auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
     // The rewarded ads of the hint offer; the reward handlers are there for events to bind.
     GameObject* ads = GameObject::Create("AdMobRewardedManager");
     ads->AddComponent<AdMobRewardedManager>();
     ads->AddComponent<RewardController>();
-    manager->_GISO = GameInfo::Load();
-
-    const auto& spots = stage::SpotLayouts();
-    for (const stage::SpotLayout& spot : spots) {
-        GameObject* marker = GameObject::Create("SpotMarker_No0" + std::to_string(static_cast<int>(spot.spot) + 1));
-        marker->transform()->localPosition = spot.position;
-        marker->transform()->localRotation = engine::quat::Euler(0.0f, spot.yawDeg, 0.0f);
+    manager->_GISO = params;
+    for (const stage::Room& room : rooms) {
+        GameObject* marker = GameObject::Create("SpotMarker_" + stage::SpotName(room.spot));
+        marker->transform()->localPosition = room.MarkerPosition();
+        marker->transform()->localRotation = engine::quat::Euler(0.0f, room.marker.yaw, 0.0f);
         manager->_spotObjList.push_back(marker);
-
-        GameObject* room = stage::BuildRoom(spot);
-        stage::BuildSpotObjects(spot.spot, room->transform());
-        stage::BuildSpotMood(spot.spot, room->transform());
+        stage::BuildRoom(room);
     }
-
-    manager->_fPSController = BuildPlayerRig(spots.front());
+    manager->_fPSController = BuildPlayerRig(rooms.front());
     manager->_pickupItemParent = stage::BuildHud();
 }
 

@@ -17,6 +17,7 @@
 #include "game/data/ApplicationEntryPoint.h"
 #include "game/data/Const.h"
 #include "game/data/SceneName.h"
+#include "game/data/StageLoadFailure.h"
 #include "game/play/PrivacyPolicyTouchController.h"
 #include "game/scenes/TitleSceneManager.h"
 
@@ -115,6 +116,11 @@ void BuildTitleScene() {
     if (const auto& failure = ApplicationEntryPoint::StartupFailure()) {
         start->interactable = false;
         engine::Text* label = ui::MakeLabel(root, "StartupFailureLabel", "The game data did not load:\n" + *failure, 28,
+                                            Vector2(0, -360), Vector2(1500, 150));
+        label->color = kFailureColor;
+    } else if (const auto& stage = StageLoadFailure::Message()) {
+        // The start button stays: a mended room file loads on the next try.
+        engine::Text* label = ui::MakeLabel(root, "StageFailureLabel", "The stage did not load:\n" + *stage, 28,
                                             Vector2(0, -360), Vector2(1500, 150));
         label->color = kFailureColor;
     }

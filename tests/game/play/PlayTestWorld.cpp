@@ -14,6 +14,7 @@
 #include "game/content/UiKit.h"
 #include "game/data/ApplicationEntryPoint.h"
 #include "game/data/MasterDataManager.h"
+#include "game/data/StageLoadFailure.h"
 #include "game/data/UserDataManager.h"
 #include "game/play/CameraZoomController.h"
 #include "game/play/InventoryBarLayout.h"
@@ -43,6 +44,7 @@ void PlayTestWorld::TearDown() {
 
 void PlayTestWorld::ResetStartup() {
     ApplicationEntryPoint::ResetForTests();
+    Quenhollow::StageLoadFailure::ResetForTests();
     Quenhollow::MasterDataManager::ResetForTests();
     Quenhollow::UserDataManager::ResetForTests();
 }

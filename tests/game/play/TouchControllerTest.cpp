@@ -182,7 +182,7 @@ TEST_F(TouchControllerTest, SpotObjectsGlowFromTheStartAndSwapTheirOutlineDuring
 TEST_F(TouchControllerTest, AChildThatWasInactiveKeepsItsLayerUntilTheNextSpotChange) {
     StartStageIn();
     engine::GameObject* opened = FindAny("Lock_FanGrille_Opened");
-    engine::GameObject* duct = FindAny("Lock_FanGrille_Duct");
+    engine::GameObject* duct = FindAny("Lock_FanGrille_Opened_Duct");
     gm().MovePlayerPosition(Spot::No02);
     EXPECT_EQ(LayerOf("Lock_FanGrille"), kOutline);
     EXPECT_EQ(opened->layer(), kDefault);  // hidden at the change

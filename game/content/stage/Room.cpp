@@ -1,0 +1,170 @@
+#include "game/content/stage/Room.h"
+
+#include <cstdio>
+#include <unordered_map>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/json/JsonError.h"
+#include "engine/json/JsonReader.h"
+#include "game/content/stage/Looks.h"
+#include "game/content/stage/RoomError.h"
+#include "game/data/ApplicationEntryPoint.h"
+#include "game/data/MasterDataManager.h"
+
+namespace Quenhollow::content::stage {
+
+namespace {
+
+using engine::json::JsonError;
+
+glm::mat4 LocalMatrix(const Vec3& position, const Vec3& rotation, const Vec3& scale) {
+    return glm::translate(glm::mat4(1.0f), engine::Vector3(position[0], position[1], position[2])) *
+           glm::mat4_cast(engine::quat::Euler(rotation[0], rotation[1], rotation[2])) *
+           glm::scale(glm::mat4(1.0f), engine::Vector3(scale[0], scale[1], scale[2]));
+}
+
+// How a mistake names its object: by its name, or by its place when it has none yet.
+std::string ObjectLabel(const engine::json::Value& value, size_t index) {
+    if (value.is_object()) {
+        const auto name = value.find("name");
+        if (name != value.end() && name->is_string() && !name->get<std::string>().empty())
+            return "object \"" + name->get<std::string>() + "\"";
+    }
+    return "object " + std::to_string(index);
+}
+
+std::string Metres(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f m", static_cast<double>(value));
+    return text;
+}
+
+template <class T>
+std::set<int32_t> Ids(const std::unordered_map<int32_t, T>& table) {
+    std::set<int32_t> ids;
+    for (const auto& [id, record] : table) ids.insert(id);
+    return ids;
+}
+
+// Reads, checks and places one object; throws JsonError without the object's label.
+RoomObject ReadObject(const engine::json::Value& value, const Room& room, const std::vector<glm::mat4>& worlds,
+                      const glm::mat4& roomWorld, const RoomChecks& checks) {
+    RoomObject object;
+    RoomObjectRecord& r = object.record;
+    RoomObjectRecord::Fields().Read(value, r);
+    if (r.name.empty()) throw JsonError("key \"name\": every object needs a name");
+    for (const RoomObject& other : room.objects)
+        if (other.record.name == r.name) throw JsonError("key \"name\": two objects of this room are called \"" + r.name + "\"");
+    if (!r.look.empty() && FindLook(r.look) == nullptr) throw JsonError("key \"look\": no look named \"" + r.look + "\"");
+    if (r.count && *r.count < 0) throw JsonError("key \"count\": expected 0 or more, got " + std::to_string(*r.count));
+    if (!r.parent.empty()) {
+        for (size_t i = 0; i < room.objects.size(); ++i)
+            if (room.objects[i].record.name == r.parent) object.parent = static_cast<int>(i);
+        if (object.parent < 0)
+            throw JsonError("key \"parent\": no object \"" + r.parent + "\" is listed before this one in the room");
+    }
+
+    for (size_t i = 0; i < r.components.size(); ++i) {
+        try {
+            object.components.push_back(ReadRoomComponent(r.components[i]));
+        } catch (const JsonError& e) {
+            throw JsonError("key \"components\": item " + std::to_string(i) + ": " + e.what());
+        }
+    }
+
+    const glm::mat4& parentWorld = object.parent < 0 ? roomWorld : worlds[static_cast<size_t>(object.parent)];
+    object.worldPosition = engine::Vector3(parentWorld * LocalMatrix(r.position, r.rotation, r.scale)[3]);
+
+    if (const TouchableComponent* touch = object.Touchable()) {
+        if (checks.records && checks.records->at(touch->touchKind).count(touch->recordId) == 0)
+            throw JsonError("key \"components\": Touchable: key \"record\": no " + std::string(TouchKindName(touch->touchKind)) +
+                            " record has the id " + touch->record);
+        const float reach = engine::vec::Distance(object.worldPosition, room.MarkerPosition());
+        if (!(reach < checks.touchDistance))
+            throw JsonError("key \"position\": a touchable " + Metres(reach) + " from the room's marker, out of the touch distance of " +
+                            Metres(checks.touchDistance));
+    }
+    return object;
+}
+
+// An opened look must be an object of the room; checked once every object is known.
+void CheckOpenedLooks(const Room& room) {
+    for (const RoomObject& object : room.objects) {
+        const TouchableComponent* touch = object.Touchable();
+        if (touch == nullptr || touch->opened.empty()) continue;
+        bool found = false;
+        for (const RoomObject& other : room.objects) found = found || other.record.name == touch->opened;
+        if (!found)
+            throw RoomError(room.source + ": object \"" + object.record.name + "\": key \"components\": Touchable: key \"opened\": no object \"" +
+                            touch->opened + "\" in the room");
+    }
+}
+
+}  // namespace
+
+const TouchableComponent* RoomObject::Touchable() const {
+    for (const RoomComponent& c : components)
+        if (const auto* touch = std::get_if<TouchableComponent>(&c)) return touch;
+    return nullptr;
+}
+
+engine::Vector3 Room::MarkerPosition() const {
+    return engine::Vector3(marker.position[0], marker.position[1], marker.position[2]);
+}
+
+RoomChecks RoomChecks::FromGame(float touchDistance) {
+    RoomChecks checks;
+    checks.touchDistance = touchDistance;
+    if (ApplicationEntryPoint::InitializedList().at(InitItem::LoadMasterData)) {
+        checks.records = std::map<TouchKind, std::set<int32_t>>{
+            {TouchKind::Pickup, Ids(MasterDataManager::PickupItemMasters())},
+            {TouchKind::Locked, Ids(MasterDataManager::LockedItemMasters())},
+            {TouchKind::NumberLock, Ids(MasterDataManager::QuestionItemMasters())},
+            {TouchKind::Info, Ids(MasterDataManager::InfoItemMasters())},
+            {TouchKind::Letter, Ids(MasterDataManager::LetterMasters())},
+        };
+    }
+    return checks;
+}
+
+Room ReadRoom(std::string_view text, const std::string& source, Spot spot, const RoomChecks& checks) {
+    Room room;
+    room.spot = spot;
+    room.source = source;
+    RoomFileRecord file;
+    try {
+        RoomFileRecord::Fields().Read(engine::json::ParseText(text, source), file);
+    } catch (const JsonError& e) {
+        const std::string what = e.what();
+        throw RoomError(what.starts_with(source) ? what : source + ": " + what);
+    }
+    room.marker = file.marker;
+
+    const glm::mat4 roomWorld = LocalMatrix(file.marker.position, Vec3{0.0f, file.marker.yaw, 0.0f}, Vec3{1.0f, 1.0f, 1.0f});
+    std::vector<glm::mat4> worlds;
+    for (size_t i = 0; i < file.objects.size(); ++i) {
+        try {
+            room.objects.push_back(ReadObject(file.objects[i], room, worlds, roomWorld, checks));
+        } catch (const JsonError& e) {
+            throw RoomError(source + ": " + ObjectLabel(file.objects[i], i) + ": " + e.what());
+        }
+        const RoomObject& placed = room.objects.back();
+        const glm::mat4& parentWorld = placed.parent < 0 ? roomWorld : worlds[static_cast<size_t>(placed.parent)];
+        worlds.push_back(parentWorld * LocalMatrix(placed.record.position, placed.record.rotation, placed.record.scale));
+    }
+    CheckOpenedLooks(room);
+    return room;
+}
+
+std::string SpotName(Spot spot) {
+    char name[16];
+    std::snprintf(name, sizeof name, "No%02d", static_cast<int>(spot) + 1);
+    return name;
+}
+
+std::string RoomPath(Spot spot) { return "Stage/" + SpotName(spot); }
+
+std::string RoomFileName(Spot spot) { return RoomPath(spot) + ".json"; }
+
+}  // namespace Quenhollow::content::stage

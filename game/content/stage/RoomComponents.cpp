@@ -1,0 +1,187 @@
+#include "game/content/stage/RoomComponents.h"
+
+#include <array>
+#include <charconv>
+#include <utility>
+
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderers.h"
+#include "game/data/MasterIds.h"
+#include "game/play/InfoItemTouchController.h"
+#include "game/play/LetterTouchController.h"
+#include "game/play/LockedItemTouchController.h"
+#include "game/play/PickupItemTouchController.h"
+#include "game/play/QuestionItemTouchController.h"
+
+namespace Quenhollow::content::stage {
+
+namespace {
+
+using engine::json::FieldTable;
+using engine::json::JsonError;
+
+engine::Vector3 ToVector(const Vec3& v) { return engine::Vector3(v[0], v[1], v[2]); }
+
+struct KindName {
+    std::string_view key;   // as a room file writes it
+    std::string_view name;  // as a message says it
+    std::string_view idPrefix;
+    TouchKind kind;
+};
+
+constexpr std::array kKinds = {
+    KindName{"pickup", "pickup item", "Item", TouchKind::Pickup},
+    KindName{"locked", "locked object", "Item", TouchKind::Locked},
+    KindName{"numberLock", "number lock", "Item", TouchKind::NumberLock},
+    KindName{"info", "information object", "Item", TouchKind::Info},
+    KindName{"letter", "letter", "No", TouchKind::Letter},
+};
+
+const KindName& Describe(TouchKind kind) {
+    for (const KindName& k : kKinds)
+        if (k.kind == kind) return k;
+    return kKinds.front();
+}
+
+// "Item02" -> 1, "No14" -> 13: the enum member's number counts from 1, the record id from 0.
+bool ParseRecordName(std::string_view text, std::string_view prefix, int32_t& id) {
+    if (!text.starts_with(prefix) || text.size() == prefix.size()) return false;
+    const std::string_view digits = text.substr(prefix.size());
+    int32_t number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc() || end != digits.data() + digits.size() || number < 1) return false;
+    id = number - 1;
+    return true;
+}
+
+// Reads value as component C when its type is C's.
+template <class C>
+bool TryRead(const engine::json::Value& value, const std::string& type, RoomComponent& out) {
+    if (type != C::kType) return false;
+    C component;
+    C::Fields().Read(value, component);
+    component.Resolve();
+    out = std::move(component);
+    return true;
+}
+
+template <class... C>
+bool ReadAny(const engine::json::Value& value, const std::string& type, RoomComponent& out, std::variant<C...>*) {
+    return (TryRead<C>(value, type, out) || ...);
+}
+
+template <class... C>
+std::string TypeNames(std::variant<C...>*) {
+    std::string names;
+    ((names += (names.empty() ? "" : ", ") + std::string(C::kType)), ...);
+    return names;
+}
+
+}  // namespace
+
+const FieldTable<BoxColliderRecord>& BoxColliderRecord::Fields() {
+    static const auto table = FieldTable<BoxColliderRecord>{}
+                                  .Field("size", &BoxColliderRecord::size)
+                                  .Field("center", &BoxColliderRecord::center)
+                                  .RefuseUnknownKeys();
+    return table;
+}
+
+const FieldTable<TouchableComponent>& TouchableComponent::Fields() {
+    static const auto table = FieldTable<TouchableComponent>{}
+                                  .Field("type", &TouchableComponent::type)
+                                  .Field("kind", &TouchableComponent::kind)
+                                  .Field("record", &TouchableComponent::record)
+                                  .Field("collider", &TouchableComponent::collider)
+                                  .Field("opened", &TouchableComponent::opened)
+                                  .RefuseUnknownKeys();
+    return table;
+}
+
+void TouchableComponent::Resolve() {
+    const KindName* found = nullptr;
+    for (const KindName& k : kKinds)
+        if (k.key == kind) found = &k;
+    if (found == nullptr)
+        throw JsonError("key \"kind\": no touchable kind \"" + kind + "\" (known: pickup, locked, numberLock, info, letter)");
+    touchKind = found->kind;
+    if (!ParseRecordName(record, found->idPrefix, recordId))
+        throw JsonError("key \"record\": \"" + record + "\" is not a " + std::string(found->name) + " id such as \"" +
+                        std::string(found->idPrefix) + "01\"");
+    if (!opened.empty() && touchKind != TouchKind::Locked)
+        throw JsonError("key \"opened\": only a locked object has an opened look");
+}
+
+void TouchableComponent::AddTo(engine::GameObject* go, const RoomContext& room) const {
+    auto* box = go->AddComponent<engine::BoxCollider>();
+    box->size = ToVector(collider.size);
+    box->center = ToVector(collider.center);
+    switch (touchKind) {
+        case TouchKind::Pickup:
+            go->AddComponent<PickupItemTouchController>()->pickupItem = static_cast<PickupItem>(recordId);
+            break;
+        case TouchKind::Locked: {
+            auto* c = go->AddComponent<LockedItemTouchController>();
+            c->lockedItem = static_cast<LockedItem>(recordId);
+            c->thisItemSpot = room.spot;
+            if (!opened.empty()) {
+                engine::GameObject* look = room.objects.at(opened);
+                look->SetActive(false);
+                c->_OpenedObj = look;
+            }
+            break;
+        }
+        case TouchKind::NumberLock:
+        {
+            auto* c = go->AddComponent<QuestionItemTouchController>();
+            c->questionItem = static_cast<QuestionItem>(recordId);
+            c->thisItemSpot = room.spot;
+            break;
+        }
+        case TouchKind::Info:
+        {
+            auto* c = go->AddComponent<InfoItemTouchController>();
+            c->infoItem = static_cast<InfoItem>(recordId);
+            c->thisItemSpot = room.spot;
+            break;
+        }
+        case TouchKind::Letter:
+            go->AddComponent<LetterTouchController>()->letterNo = static_cast<LetterNo>(recordId);
+            break;
+    }
+}
+
+const FieldTable<LightComponent>& LightComponent::Fields() {
+    static const auto table = FieldTable<LightComponent>{}
+                                  .Field("type", &LightComponent::type)
+                                  .Field("color", &LightComponent::color)
+                                  .Field("intensity", &LightComponent::intensity)
+                                  .Field("range", &LightComponent::range)
+                                  .RefuseUnknownKeys();
+    return table;
+}
+
+void LightComponent::AddTo(engine::GameObject* go, const RoomContext&) const {
+    auto* light = go->AddComponent<engine::Light>();
+    light->type = engine::LightType::Point;
+    light->color = engine::Color(color[0], color[1], color[2]);
+    light->intensity = intensity;
+    light->range = range;
+}
+
+RoomComponent ReadRoomComponent(const engine::json::Value& value) {
+    engine::json::detail::ExpectObject(value);
+    const auto type = value.find("type");
+    if (type == value.end() || !type->is_string())
+        throw JsonError("key \"type\": every component needs its type as a string (one of " +
+                        TypeNames(static_cast<RoomComponent*>(nullptr)) + ")");
+    RoomComponent component;
+    if (!ReadAny(value, type->get<std::string>(), component, static_cast<RoomComponent*>(nullptr)))
+        throw JsonError("key \"type\": no component type \"" + type->get<std::string>() + "\" (known: " +
+                        TypeNames(static_cast<RoomComponent*>(nullptr)) + ")");
+    return component;
+}
+
+std::string_view TouchKindName(TouchKind kind) { return Describe(kind).name; }
+
+}  // namespace Quenhollow::content::stage
