@@ -3,12 +3,14 @@
 //   picture_gen <output-folder> <json-folder>
 //
 // Writes <output-folder>/<ImagePath>.png for every ImagePath of the question,
-// locked, pickup and info tables in <json-folder>. Fails, writing nothing, when
-// a table names a picture that has no drawing.
+// locked, pickup and info tables in <json-folder>, and the pictures the stage
+// itself shows (a letter's sheet of paper). Fails, writing nothing, when a table
+// names a picture that has no drawing.
 
 #include "ImagePathList.h"
 #include "PictureCatalog.h"
 #include "PngWriter.h"
+#include "ScenePictures.h"
 
 #include <exception>
 #include <filesystem>
@@ -41,7 +43,10 @@ int main(int argc, char** argv) {
         for (const std::string& path : paths) {
             PngWriter::Write(PictureCatalog::Render(path), outputFolder / (path + ".png"));
         }
-        std::cout << "picture_gen: wrote " << paths.size() << " pictures to " << outputFolder.string() << "\n";
+        for (const ScenePicture& picture : ScenePictures::All()) {
+            PngWriter::Write(ScenePictures::Render(picture), outputFolder / (std::string(picture.path) + ".png"));
+        }
+        std::cout << "picture_gen: wrote " << paths.size() + ScenePictures::All().size() << " pictures to " << outputFolder.string() << "\n";
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "picture_gen: error: " << error.what() << "\n";

@@ -7,6 +7,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderers.h"
 #include "game/data/MasterIds.h"
+#include "game/play/distortedLight.h"
+#include "game/play/fanRotate.h"
+#include "game/play/lerpedLight.h"
 #include "game/play/InfoItemTouchController.h"
 #include "game/play/LetterTouchController.h"
 #include "game/play/LockedItemTouchController.h"
@@ -21,20 +24,22 @@ using engine::json::FieldTable;
 using engine::json::JsonError;
 
 engine::Vector3 ToVector(const Vec3& v) { return engine::Vector3(v[0], v[1], v[2]); }
+engine::Color ToColor(const Rgb& c) { return engine::Color(c[0], c[1], c[2]); }
 
 struct KindName {
     std::string_view key;   // as a room file writes it
     std::string_view name;  // as a message says it
     std::string_view idPrefix;
+    std::string_view example;
     TouchKind kind;
 };
 
 constexpr std::array kKinds = {
-    KindName{"pickup", "pickup item", "Item", TouchKind::Pickup},
-    KindName{"locked", "locked object", "Item", TouchKind::Locked},
-    KindName{"numberLock", "number lock", "Item", TouchKind::NumberLock},
-    KindName{"info", "information object", "Item", TouchKind::Info},
-    KindName{"letter", "letter", "No", TouchKind::Letter},
+    KindName{"pickup", "pickup item", "Item", "Item01", TouchKind::Pickup},
+    KindName{"locked", "locked object", "Item", "Item01", TouchKind::Locked},
+    KindName{"numberLock", "number lock", "Item", "Item01", TouchKind::NumberLock},
+    KindName{"info", "information object", "Item", "Item01", TouchKind::Info},
+    KindName{"letter", "letter", "No", "No1", TouchKind::Letter},
 };
 
 const KindName& Describe(TouchKind kind) {
@@ -107,7 +112,7 @@ void TouchableComponent::Resolve() {
     touchKind = found->kind;
     if (!ParseRecordName(record, found->idPrefix, recordId))
         throw JsonError("key \"record\": \"" + record + "\" is not a " + std::string(found->name) + " id such as \"" +
-                        std::string(found->idPrefix) + "01\"");
+                        std::string(found->example) + "\"");
     if (!opened.empty() && touchKind != TouchKind::Locked)
         throw JsonError("key \"opened\": only a locked object has an opened look");
 }
@@ -164,9 +169,51 @@ const FieldTable<LightComponent>& LightComponent::Fields() {
 void LightComponent::AddTo(engine::GameObject* go, const RoomContext&) const {
     auto* light = go->AddComponent<engine::Light>();
     light->type = engine::LightType::Point;
-    light->color = engine::Color(color[0], color[1], color[2]);
+    light->color = ToColor(color);
     light->intensity = intensity;
     light->range = range;
+}
+
+const FieldTable<DistortedLightComponent>& DistortedLightComponent::Fields() {
+    static const auto table = FieldTable<DistortedLightComponent>{}
+                                  .Field("type", &DistortedLightComponent::type)
+                                  .Field("distortColor", &DistortedLightComponent::distortColor)
+                                  .Field("blinkFrequency", &DistortedLightComponent::blinkFrequency)
+                                  .RefuseUnknownKeys();
+    return table;
+}
+
+void DistortedLightComponent::AddTo(engine::GameObject* go, const RoomContext&) const {
+    auto* c = go->AddComponent<distortedLight>();
+    c->distortColor = ToColor(distortColor);
+    c->blinkFrequency = blinkFrequency;
+}
+
+const FieldTable<LerpedLightComponent>& LerpedLightComponent::Fields() {
+    static const auto table = FieldTable<LerpedLightComponent>{}
+                                  .Field("type", &LerpedLightComponent::type)
+                                  .Field("distortColor", &LerpedLightComponent::distortColor)
+                                  .Field("blinkFrequency", &LerpedLightComponent::blinkFrequency)
+                                  .RefuseUnknownKeys();
+    return table;
+}
+
+void LerpedLightComponent::AddTo(engine::GameObject* go, const RoomContext&) const {
+    auto* c = go->AddComponent<lerpedLight>();
+    c->distortColor = ToColor(distortColor);
+    c->blinkFrequency = blinkFrequency;
+}
+
+const FieldTable<FanRotateComponent>& FanRotateComponent::Fields() {
+    static const auto table = FieldTable<FanRotateComponent>{}
+                                  .Field("type", &FanRotateComponent::type)
+                                  .Field("rotationSpeed", &FanRotateComponent::rotationSpeed)
+                                  .RefuseUnknownKeys();
+    return table;
+}
+
+void FanRotateComponent::AddTo(engine::GameObject* go, const RoomContext&) const {
+    go->AddComponent<fanRotate>()->rotationSpeed = ToVector(rotationSpeed);
 }
 
 RoomComponent ReadRoomComponent(const engine::json::Value& value) {

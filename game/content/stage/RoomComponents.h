@@ -3,6 +3,8 @@
 //   {"type": "Touchable", "kind": "locked", "record": "Item01", "collider": {"size": [2.4, 2.4, 0.4]},
 //    "opened": "Lock_FanGrille_Opened"}
 //   {"type": "Light", "color": [1.0, 0.8, 0.55], "intensity": 1.2, "range": 7}
+//   {"type": "distortedLight", "distortColor": [0.3, 0.2, 0.1], "blinkFrequency": 0.4}
+//   {"type": "fanRotate", "rotationSpeed": [0, 0, 90]}
 // A new kind is a struct here with its type name, field table and AddTo, and one entry in RoomComponent.
 #include <cstdint>
 #include <string>
@@ -67,7 +69,46 @@ struct LightComponent {
     void AddTo(engine::GameObject* go, const RoomContext& room) const;
 };
 
-using RoomComponent = std::variant<TouchableComponent, LightComponent>;
+// The light of the same object flickers to distortColor and back at random intervals.
+struct DistortedLightComponent {
+    static constexpr std::string_view kType = "distortedLight";
+
+    std::string type;
+    Rgb distortColor{1.0f, 1.0f, 1.0f};
+    float blinkFrequency = 1.0f;  // seconds, the longest interval between two switches
+
+    static const engine::json::FieldTable<DistortedLightComponent>& Fields();
+    void Resolve() {}
+    void AddTo(engine::GameObject* go, const RoomContext& room) const;
+};
+
+// The light of the same object glides to distortColor and back.
+struct LerpedLightComponent {
+    static constexpr std::string_view kType = "lerpedLight";
+
+    std::string type;
+    Rgb distortColor{1.0f, 1.0f, 1.0f};
+    float blinkFrequency = 1.0f;  // change of the blend per second
+
+    static const engine::json::FieldTable<LerpedLightComponent>& Fields();
+    void Resolve() {}
+    void AddTo(engine::GameObject* go, const RoomContext& room) const;
+};
+
+// The object turns at a constant speed about its own axes.
+struct FanRotateComponent {
+    static constexpr std::string_view kType = "fanRotate";
+
+    std::string type;
+    Vec3 rotationSpeed{0.0f, 0.0f, 0.0f};  // degrees per second about x, y, z
+
+    static const engine::json::FieldTable<FanRotateComponent>& Fields();
+    void Resolve() {}
+    void AddTo(engine::GameObject* go, const RoomContext& room) const;
+};
+
+using RoomComponent =
+    std::variant<TouchableComponent, LightComponent, DistortedLightComponent, LerpedLightComponent, FanRotateComponent>;
 
 // Reads one component of an object; throws JsonError for an unknown type or a bad key.
 RoomComponent ReadRoomComponent(const engine::json::Value& value);

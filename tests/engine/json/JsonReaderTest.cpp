@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -336,6 +337,42 @@ TEST(JsonReaderTest, ATableRefusesTheSameFieldNameTwice) {
         std::int32_t b = 0;
     };
     EXPECT_THROW((FieldTable<Twice>{}.Field("a", &Twice::a).Field("a", &Twice::b)), std::logic_error);
+}
+
+// A hand-edited file's record: its table refuses keys that fill nothing, and a point is three numbers.
+struct Placed {
+    std::array<float, 3> position{0.0f, 0.0f, 0.0f};
+    std::string name{};
+    static const FieldTable<Placed>& Fields() {
+        static const auto table =
+            FieldTable<Placed>{}.Field("position", &Placed::position).Field("name", &Placed::name).RefuseUnknownKeys();
+        return table;
+    }
+};
+
+TEST(JsonReaderTest, AStrictTableRefusesUnknownKeysAndAFixedArrayTakesExactlyItsItems) {
+    const Placed p = ReadObject<Placed>(R"({"Name": "lamp", "position": [1, 2.5, -3]})", "Stage/No01");
+    EXPECT_EQ(p.name, "lamp");  // letter case still does not matter
+    EXPECT_EQ(p.position, (std::array<float, 3>{1.0f, 2.5f, -3.0f}));
+
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {R"({"postion": [0, 0, 0]})", "Stage/No01: unknown key \"postion\" (known: position, name)"},
+        {R"({"position": [0, 0]})", "Stage/No01: key \"position\": expected an array of 3 items, got an array"},
+        {R"({"position": [0, "up", 0]})", "Stage/No01: key \"position\": item 1: expected a number"},
+        {R"({"position": 3})", "Stage/No01: key \"position\": expected an array, got 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            ReadObject<Placed>(c.text, "Stage/No01");
+            ADD_FAILURE() << "no error";
+        } catch (const JsonError& e) {
+            EXPECT_EQ(std::string(e.what()).substr(0, std::string(c.message).size()), c.message);
+        }
+    }
 }
 
 }  // namespace
