@@ -1,5 +1,6 @@
 #include "game/audio/AudioInfo.h"
 
+#include <array>
 #include <stdexcept>
 
 #include "engine/json/FieldTable.h"
@@ -10,29 +11,29 @@ namespace Quenhollow {
 
 namespace {
 
-// The asset's text form: the clips by resource path.
+// The asset's text form: where the clips lie. Their names come from SoundList.h.
 struct AudioInfoText {
-    std::vector<std::string> bgmClips;
-    std::vector<std::string> seClips;
+    std::string bgmFolder = "Audio/BGM";
+    std::string seFolder = "Audio/SE";
 
     static const engine::json::FieldTable<AudioInfoText>& Fields() {
         static const auto table = engine::json::FieldTable<AudioInfoText>{}
-                                      .Field("bgmClips", &AudioInfoText::bgmClips)
-                                      .Field("seClips", &AudioInfoText::seClips);
+                                      .Field("bgmFolder", &AudioInfoText::bgmFolder)
+                                      .Field("seFolder", &AudioInfoText::seFolder)
+                                      .RefuseUnknownKeys();
         return table;
     }
 };
 
-std::vector<std::shared_ptr<engine::AudioClip>> LoadClips(const std::vector<std::string>& paths,
-                                                          const std::string& asset, const char* key) {
+template <size_t N>
+std::vector<std::shared_ptr<engine::AudioClip>> LoadClips(const std::array<const char*, N>& names, const std::string& folder,
+                                                          const std::string& asset, const char* kind) {
     std::vector<std::shared_ptr<engine::AudioClip>> clips;
-    clips.reserve(paths.size());
-    for (size_t i = 0; i < paths.size(); ++i) {
-        auto clip = engine::Resources::Load<engine::AudioClip>(paths[i]);
-        if (!clip) {
-            throw std::runtime_error(asset + ": key \"" + key + "\": item " + std::to_string(i) + ": no audio clip at " +
-                                     paths[i]);
-        }
+    clips.reserve(N);
+    for (const char* name : names) {
+        const std::string path = folder + "/" + name;
+        auto clip = engine::Resources::Load<engine::AudioClip>(path);
+        if (!clip) throw std::runtime_error(asset + ": " + kind + " " + name + ": no audio clip at " + path);
         clips.push_back(std::move(clip));
     }
     return clips;
@@ -45,8 +46,8 @@ std::shared_ptr<AudioInfo> AudioInfo::Load(const std::string& path) {
     if (!asset) throw std::runtime_error(path + ": no such text asset");
     const auto text = engine::json::ReadObject<AudioInfoText>(asset->text, path);
     auto info = std::make_shared<AudioInfo>();
-    info->bgmClips = LoadClips(text.bgmClips, path, "bgmClips");
-    info->seClips = LoadClips(text.seClips, path, "seClips");
+    info->bgmClips = LoadClips(sounds::kMusicNames, text.bgmFolder, path, "music track");
+    info->seClips = LoadClips(sounds::kEffectNames, text.seFolder, path, "sound effect");
     return info;
 }
 

@@ -1,26 +1,14 @@
 #pragma once
 
 #include "Synth.h"
+#include "game/audio/SoundList.h"
 
-// One function per sound effect of the game, named after the effect. Each returns a finished
+// One function per sound effect of the game's list (game/audio/SoundList.h), named after the effect. Each returns a finished
 // clip: edges faded, peak set.
 namespace synth::effects {
 
-Samples OpenLetter();
-Samples CloseLetter();
-Samples Heal();
-Samples MouseHover();
-Samples Think();
-Samples MapClose();
-Samples MapOpen();
-Samples Warp();
-Samples ItemOpen();
-Samples ItemClose();
-Samples PickedItemGet();
-Samples NG();
-Samples Question_Answer();
-Samples Hit_Number();
-Samples Open_Exit_Door();
-Samples StartButton();
+#define QH_SYNTH_DECLARE(name, source) Samples name();
+QH_SOUND_EFFECTS(QH_SYNTH_DECLARE)
+#undef QH_SYNTH_DECLARE
 
 }  // namespace synth::effects

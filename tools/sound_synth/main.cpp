@@ -3,40 +3,32 @@
 
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <iostream>
 
 #include "Music.h"
 #include "SoundEffects.h"
 #include "Synth.h"
 #include "WavWriter.h"
+#include "game/audio/SoundList.h"
 
 namespace {
 
 struct Sound {
     const char* folder;
-    const char* name;  // file name; the game's effect and track names, as the audio manager lists them
+    const char* name;  // file name: the sound's name in the game's list
     synth::Samples (*make)();
 };
 
+// Every sound of the game's list, each made by the function of its name.
 constexpr Sound kSounds[] = {
-    {"SE", "OpenLetter", &synth::effects::OpenLetter},
-    {"SE", "CloseLetter", &synth::effects::CloseLetter},
-    {"SE", "Heal", &synth::effects::Heal},
-    {"SE", "MouseHover", &synth::effects::MouseHover},
-    {"SE", "Think", &synth::effects::Think},
-    {"SE", "MapClose", &synth::effects::MapClose},
-    {"SE", "MapOpen", &synth::effects::MapOpen},
-    {"SE", "Warp", &synth::effects::Warp},
-    {"SE", "ItemOpen", &synth::effects::ItemOpen},
-    {"SE", "ItemClose", &synth::effects::ItemClose},
-    {"SE", "PickedItemGet", &synth::effects::PickedItemGet},
-    {"SE", "NG", &synth::effects::NG},
-    {"SE", "Question_Answer", &synth::effects::Question_Answer},
-    {"SE", "Hit_Number", &synth::effects::Hit_Number},
-    {"SE", "Open_Exit_Door", &synth::effects::Open_Exit_Door},
-    {"SE", "StartButton", &synth::effects::StartButton},
-    {"BGM", "Main", &synth::music::Main},
-    {"BGM", "Sub", &synth::music::Sub},
+#define QH_SYNTH_EFFECT(name, source) {"SE", #name, &synth::effects::name},
+    QH_SOUND_EFFECTS(QH_SYNTH_EFFECT)
+#undef QH_SYNTH_EFFECT
+#define QH_SYNTH_TRACK(name) {"BGM", #name, &synth::music::name},
+    QH_MUSIC_TRACKS(QH_SYNTH_TRACK)
+#undef QH_SYNTH_TRACK
 };
 
 }  // namespace
@@ -53,6 +45,8 @@ int main(int argc, char** argv) {
             std::filesystem::create_directories(folder);
             synth::WriteWavFile(folder / (std::string(sound.name) + ".wav"), sound.make(), synth::kSampleRate);
         }
+        // The build's record that every sound is written.
+        std::ofstream(outDir / "sounds.stamp") << std::size(kSounds) << " sounds\n";
     } catch (const std::exception& e) {
         std::cerr << "sound_synth: " << e.what() << '\n';
         return 1;

@@ -39,13 +39,13 @@ TEST_F(AudioInfoTest, TheShippedAssetHoldsEveryClipInEnumOrder) {
 
 TEST_F(AudioInfoTest, AClipThatDoesNotLoadIsNamed) {
     qhtest::TempAssets assets;
-    assets.Write("Param/AudioInfo.json", R"({"bgmClips":[],"seClips":["Audio/SE/Missing"]})");
+    assets.Write("Param/AudioInfo.json", R"({"bgmFolder":"Audio/BGM","seFolder":"Audio/Nowhere"})");
     assets.Use();
     try {
         AudioInfo::Load();
         FAIL() << "expected a failure";
     } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Param/AudioInfo: key \"seClips\": item 0: no audio clip at Audio/SE/Missing");
+        EXPECT_STREQ(e.what(), "Param/AudioInfo: music track Main: no audio clip at Audio/BGM/Main");
     }
 }
 

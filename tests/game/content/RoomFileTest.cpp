@@ -24,6 +24,16 @@ std::string RoomWith(const std::string& objects) {
     return R"({"marker": {"position": [14, 0, 0], "yaw": 90}, "objects": [)" + objects + "]}";
 }
 
+// Reading text must fail with a message that starts with `message`.
+void ExpectMistake(const std::string& text, const std::string& source, Spot spot, const std::string& message) {
+    try {
+        ReadRoom(text, source, spot, Checks());
+        ADD_FAILURE() << "the room was read";
+    } catch (const RoomError& e) {
+        EXPECT_EQ(std::string(e.what()).substr(0, message.size()), message) << e.what();
+    }
+}
+
 const std::string kLocker =
     R"({"name": "Lock_Locker", "look": "locker", "position": [2, 1, 2],
         "components": [{"type": "Touchable", "kind": "locked", "record": "Item01", "opened": "Lock_Locker_Opened"}]},
@@ -102,12 +112,7 @@ TEST(RoomFileTest, EachMistakeNamesTheFileTheObjectAndTheKey) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        try {
-            ReadRoom(RoomWith(c.objects), "Stage/No02.json", Spot::No02, Checks());
-            ADD_FAILURE() << "the room was read";
-        } catch (const RoomError& e) {
-            EXPECT_EQ(std::string(e.what()).substr(0, c.message.size()), c.message) << e.what();
-        }
+        ExpectMistake(RoomWith(c.objects), "Stage/No02.json", Spot::No02, c.message);
     }
 }
 
@@ -123,12 +128,7 @@ TEST(RoomFileTest, AFileThatIsNoRoomNamesTheFile) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        try {
-            ReadRoom(c.text, "Stage/No05.json", Spot::No05, Checks());
-            ADD_FAILURE() << "the room was read";
-        } catch (const RoomError& e) {
-            EXPECT_EQ(std::string(e.what()).substr(0, std::string(c.message).size()), c.message) << e.what();
-        }
+        ExpectMistake(c.text, "Stage/No05.json", Spot::No05, c.message);
     }
 }
 

@@ -52,8 +52,10 @@ TEST_F(StageLoadFailureTest, AMistakeInTheLastRoomBuildsNoRoomAndTheTitleShowsIt
 
     // The mended file loads on the next start, and the message is gone.
     overlay.Remove("Stage/No08.json");
+    StepSeconds(3.5f);  // the title's fade-in
     Click("StartButton");
-    Step(3);
+    StepSeconds(3.5f);  // its fade-out into the stage
+    Step(2);
     ASSERT_EQ(engine::SceneManager::GetActiveScene()->name(), "Quenhollow_Stage01");
     EXPECT_NE(FindAny("Room_No08"), nullptr);
     EXPECT_FALSE(Quenhollow::StageLoadFailure::Message().has_value());
