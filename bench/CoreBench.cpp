@@ -23,7 +23,7 @@ void BM_FrameWith1000Objects(benchmark::State& state) {
     engine::HeadlessBackend backend;
     engine::Runtime::Options options;
     options.dataDir = (std::filesystem::temp_directory_path() / "qh-bench").string();
-    engine::Runtime runtime(options, backend, backend, backend);
+    engine::Runtime runtime(options, backend);
     engine::SceneManager::RegisterScene("Bench", [] {
         for (int i = 0; i < kObjects; ++i) engine::GameObject::Create("obj")->AddComponent<Empty>();
     });

@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
     engine::Runtime::Options runtimeOptions;
     runtimeOptions.dataDir = dataDir.string();
     runtimeOptions.assetRoots = {QH_GENERATED_ASSETS, QH_SOURCE_ASSETS};
-    engine::Runtime runtime(runtimeOptions, backend, backend, backend);
+    engine::Runtime runtime(runtimeOptions, backend);
     engine::SceneManager::RegisterScene("SdlRenderBench", &BuildScene);
     runtime.Start(scene);
 

@@ -29,7 +29,7 @@ public:
         engine::Runtime::Options options;
         options.dataDir = dataDir_.string();
         options.assetRoots = {QH_GENERATED_ASSETS, QH_SOURCE_ASSETS};
-        runtime_ = std::make_unique<engine::Runtime>(options, backend_, backend_, backend_);
+        runtime_ = std::make_unique<engine::Runtime>(options, backend_);
     }
     ~StartupRig() {
         runtime_.reset();

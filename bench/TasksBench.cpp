@@ -28,7 +28,7 @@ struct Engine {
     Engine() {
         engine::Runtime::Options options;
         options.dataDir = (std::filesystem::temp_directory_path() / "qh-bench").string();
-        runtime = std::make_unique<engine::Runtime>(options, backend, backend, backend);
+        runtime = std::make_unique<engine::Runtime>(options, backend);
         engine::SceneManager::RegisterScene("BenchScene", [this] {
             camera = engine::GameObject::Create("Camera")->AddComponent<Camera>();
         });

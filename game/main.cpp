@@ -41,6 +41,7 @@ int Run(const Flags& flags) {
     std::unique_ptr<engine::SdlBackend> window;
     if (!flags.headless) {
         engine::SdlBackend::Options windowOptions;
+        windowOptions.title = "Quenhollow";
         windowOptions.shaderDirectory = std::string(QH_SOURCE_ASSETS) + "/Shaders";
         windowOptions.screenshotFile = flags.screenshot;
         windowOptions.screenshotFrame = flags.frames.value_or(0);
@@ -59,13 +60,12 @@ int Run(const Flags& flags) {
         std::fputs("note: --screenshot needs the window; ignored with --headless\n", stderr);
     }
     engine::HeadlessBackend headless;
-    engine::WindowBackend& windowBackend = window ? static_cast<engine::WindowBackend&>(*window) : headless;
-    engine::RenderBackend& renderBackend = window ? static_cast<engine::RenderBackend&>(*window) : headless;
-    engine::AudioBackend& audioBackend = window ? static_cast<engine::AudioBackend&>(*window) : headless;
+    engine::Backend& backend = window ? static_cast<engine::Backend&>(*window) : headless;
     engine::Runtime::Options options;
+    options.applicationName = "quenhollow";
     options.dataDir = flags.dataDir;
     options.assetRoots = {QH_GENERATED_ASSETS, QH_SOURCE_ASSETS};
-    engine::Runtime runtime(options, windowBackend, renderBackend, audioBackend);
+    engine::Runtime runtime(options, backend);
     Quenhollow::Register(runtime.registry());
     runtime.ads().SetDefaultOutcome(engine::ParseAdOutcome(flags.ads));
 

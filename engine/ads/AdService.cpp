@@ -13,15 +13,12 @@
 namespace engine {
 
 namespace {
-AdService* current = nullptr;
-
 void TraceAd(const MobileAd& ad, const char* what) {
     if (Trace::Enabled()) Trace::Line(std::string("ad ") + AdKindName(ad.kind()) + " " + what);
 }
 }  // namespace
 
 AdService::AdService(MainThreadDispatcher& dispatcher) : dispatcher_(dispatcher) {
-    current = this;
     ScriptRunner::RegisterCommand("ad", [](const std::vector<std::string>& args) {
         if (args.size() != 1) throw std::invalid_argument("ad needs one mode: fill, nofill, failshow or closeearly");
         Current().SetNextOutcome(ParseAdOutcome(args[0]));
@@ -30,12 +27,6 @@ AdService::AdService(MainThreadDispatcher& dispatcher) : dispatcher_(dispatcher)
 
 AdService::~AdService() {
     simulator_.reset();  // nothing more is raised from here on
-    if (current == this) current = nullptr;
-}
-
-AdService& AdService::Current() {
-    if (current == nullptr) throw std::logic_error("no advertising service: the engine runtime has not been created");
-    return *current;
 }
 
 AdSimulator& AdService::Simulator() {

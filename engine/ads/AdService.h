@@ -25,7 +25,7 @@ public:
     AdService(const AdService&) = delete;
     AdService& operator=(const AdService&) = delete;
 
-    static AdService& Current();
+    static AdService& Current();  // the running runtime's (the runtime defines this)
 
     // What requests do unless a script says otherwise (the --ads flag).
     void SetDefaultOutcome(AdOutcome outcome) { defaultOutcome_ = outcome; }

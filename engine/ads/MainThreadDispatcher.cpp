@@ -7,24 +7,12 @@
 
 namespace engine {
 
-namespace {
-MainThreadDispatcher* current = nullptr;
-}  // namespace
-
 MainThreadDispatcher::MainThreadDispatcher() {
-    current = this;
     queue_.reserve(64);
     running_.reserve(64);
 }
 
-MainThreadDispatcher::~MainThreadDispatcher() {
-    if (current == this) current = nullptr;
-}
-
-MainThreadDispatcher& MainThreadDispatcher::Current() {
-    if (current == nullptr) throw std::logic_error("no MainThreadDispatcher: the engine runtime has not been created");
-    return *current;
-}
+MainThreadDispatcher::~MainThreadDispatcher() = default;
 
 void MainThreadDispatcher::Enqueue(std::function<void()> action) {
     const std::lock_guard<std::mutex> lock(mutex_);

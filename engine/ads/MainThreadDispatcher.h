@@ -17,7 +17,7 @@ public:
     MainThreadDispatcher(const MainThreadDispatcher&) = delete;
     MainThreadDispatcher& operator=(const MainThreadDispatcher&) = delete;
 
-    // The runtime's dispatcher; throws when no runtime exists.
+    // The runtime's dispatcher (the runtime defines this); throws when no runtime exists.
     static MainThreadDispatcher& Current();
 
     // Any thread.

@@ -7,15 +7,6 @@
 
 namespace engine {
 
-std::vector<AudioSource*>& AudioSource::Playing() {
-    static std::vector<AudioSource*> playing = [] {
-        std::vector<AudioSource*> list;
-        list.reserve(32);
-        return list;
-    }();
-    return playing;
-}
-
 AudioSource::~AudioSource() { Halt(); }
 
 void AudioSource::SetVolume(float volume) { volume_ = std::clamp(volume, 0.0f, 1.0f); }

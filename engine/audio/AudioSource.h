@@ -42,7 +42,7 @@ protected:
     bool WantsUpdate() const override { return false; }
 
 private:
-    static std::vector<AudioSource*>& Playing();
+    static std::vector<AudioSource*>& Playing();  // the running runtime's (the runtime defines this)
     void Halt();  // stops without a trace line
 
     float volume_ = 1.0f;

@@ -9,30 +9,38 @@
 
 namespace engine {
 
-std::string Application::DefaultDataPath() {
+std::string Application::DefaultDataPath(const std::string& applicationName) {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
-        return std::string(xdg) + "/quenhollow";
+        return std::string(xdg) + "/" + applicationName;
     }
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        return std::string(home) + "/.local/share/quenhollow";
+        return std::string(home) + "/.local/share/" + applicationName;
     }
-    return "./quenhollow-data";
+    return "./" + applicationName + "-data";
+}
+
+void Application::SetPersistentDataPath(std::string path) {
+    ApplicationState& app = ApplicationState::Current();
+    app.dataPath = std::move(path);
+    app.dataPathReady = false;
 }
 
 const std::string& Application::persistentDataPath() {
-    if (dataPath_.empty()) dataPath_ = DefaultDataPath();
-    if (!dataPathReady_) {
+    ApplicationState& app = ApplicationState::Current();
+    if (app.dataPath.empty()) app.dataPath = DefaultDataPath(app.name);
+    if (!app.dataPathReady) {
         std::error_code ec;
-        std::filesystem::create_directories(dataPath_, ec);
-        if (ec) Debug::LogError("Cannot create the data folder " + dataPath_ + ": " + ec.message());
-        dataPathReady_ = true;
+        std::filesystem::create_directories(app.dataPath, ec);
+        if (ec) Debug::LogError("Cannot create the data folder " + app.dataPath + ": " + ec.message());
+        app.dataPathReady = true;
     }
-    return dataPath_;
+    return app.dataPath;
 }
 
 void Application::OpenURL(const std::string& url) {
     Trace::Line("open url " + url);
-    if (urlOpener_) urlOpener_(url);
+    const ApplicationState& app = ApplicationState::Current();
+    if (app.urlOpener) app.urlOpener(url);
 }
 
 }  // namespace engine

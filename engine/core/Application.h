@@ -4,28 +4,32 @@
 
 namespace engine {
 
-// Process-wide facts of the running application.
+// The facts of one running application, as its runtime keeps them.
+struct ApplicationState {
+    std::string name;      // names the default data folder
+    std::string dataPath;  // empty: the default folder
+    bool dataPathReady = false;
+    bool quitRequested = false;
+    std::function<void(const std::string&)> urlOpener;  // the platform's; set by the runtime
+
+    // The running runtime's (the runtime defines this); throws when there is none.
+    static ApplicationState& Current();
+};
+
+// Static face of the running application.
 class Application {
 public:
     // The persistent-data folder; created on first use.
     static const std::string& persistentDataPath();
-    static void SetPersistentDataPath(std::string path) { dataPath_ = std::move(path); dataPathReady_ = false; }
-    // Default folder: $XDG_DATA_HOME/quenhollow, else ~/.local/share/quenhollow.
-    static std::string DefaultDataPath();
+    static void SetPersistentDataPath(std::string path);
+    // Default folder for an application: $XDG_DATA_HOME/NAME, else ~/.local/share/NAME.
+    static std::string DefaultDataPath(const std::string& applicationName);
 
-    // Opens an address in the user's browser (headless: traced only). Set by the backend.
+    // Opens an address in the user's browser through the platform (traced first).
     static void OpenURL(const std::string& url);
-    static void SetUrlOpener(std::function<void(const std::string&)> opener) { urlOpener_ = std::move(opener); }
 
-    static void Quit() { quitRequested_ = true; }
-    static bool quitRequested() { return quitRequested_; }
-    static void ResetQuit() { quitRequested_ = false; }
-
-private:
-    static inline std::string dataPath_;
-    static inline bool dataPathReady_ = false;
-    static inline bool quitRequested_ = false;
-    static inline std::function<void(const std::string&)> urlOpener_;
+    static void Quit() { ApplicationState::Current().quitRequested = true; }
+    static bool quitRequested() { return ApplicationState::Current().quitRequested; }
 };
 
 }  // namespace engine

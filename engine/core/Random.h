@@ -4,10 +4,12 @@
 
 namespace engine {
 
-// The game's random numbers; seedable so tests and scripted runs repeat.
+// The game's random numbers, one generator per runtime; seedable so tests and scripted runs repeat.
 class Random {
 public:
     static void InitState(uint32_t seed) { Engine().seed(seed); }
+    // The running runtime's generator (the runtime defines this); throws when there is none.
+    static std::mt19937& Engine();
     // A float in [min, max], both ends included.
     static float Range(float min, float max) {
         if (max < min) std::swap(min, max);
@@ -21,12 +23,6 @@ public:
         return d(Engine());
     }
     static float value() { return Range(0.0f, 1.0f); }
-
-private:
-    static std::mt19937& Engine() {
-        static std::mt19937 engine(12345u);
-        return engine;
-    }
 };
 
 }  // namespace engine

@@ -13,8 +13,6 @@
 namespace engine {
 
 namespace {
-World* current = nullptr;
-
 // A failing lifecycle step is logged and the frame goes on, as players expect of a game.
 template <class Fn>
 void Guarded(Fn&& fn) {
@@ -29,8 +27,6 @@ void Guarded(Fn&& fn) {
 }  // namespace
 
 World::World(Registry& registry) : registry_(registry) {
-    if (current != nullptr) throw std::logic_error("only one World may exist at a time");
-    current = this;
     updateList_.reserve(1024);
     pendingStarts_.reserve(256);
     startBatch_.reserve(256);
@@ -38,15 +34,7 @@ World::World(Registry& registry) : registry_(registry) {
 
 World::~World() {
     UnloadAll();
-    current = nullptr;
 }
-
-World& World::Current() {
-    if (current == nullptr) throw std::logic_error("no World: the engine runtime has not been created");
-    return *current;
-}
-
-bool World::HasCurrent() { return current != nullptr; }
 
 // ---------------------------------------------------------------- scenes
 

@@ -15,6 +15,7 @@ class Scene;
 
 // The loaded scenes and the dispatch of component lifecycle steps. One per runtime; reached
 // through World::Current() by the engine's static facades (SceneManager, Object::Destroy, ...).
+// Current() and HasCurrent() are the running runtime's (the runtime defines them).
 class World {
 public:
     // Scenes are built from the registry's builders.

@@ -18,8 +18,6 @@
 namespace engine {
 
 namespace {
-EventSystem* current = nullptr;
-
 // Pointer events go to the nearest object, from the hit one upwards, that takes them.
 GameObject* HandlerOf(GameObject* go) {
     for (Transform* t = go != nullptr ? go->transform() : nullptr; t != nullptr; t = t->parent()) {
@@ -40,15 +38,8 @@ void ForEachTarget(GameObject* go, Fn&& fn) {
 }
 }  // namespace
 
-EventSystem::EventSystem() { current = this; }
-EventSystem::~EventSystem() {
-    if (current == this) current = nullptr;
-}
-
-EventSystem& EventSystem::Current() {
-    if (current == nullptr) throw std::logic_error("no EventSystem: the engine runtime has not been created");
-    return *current;
-}
+EventSystem::EventSystem() = default;
+EventSystem::~EventSystem() = default;
 
 GameObject* EventSystem::HitUI(const Vector2& p) const {
     Scene* scene = World::Current().activeScene();

@@ -12,7 +12,7 @@ class EventSystem {
 public:
     EventSystem();
     ~EventSystem();
-    static EventSystem& Current();
+    static EventSystem& Current();  // the running runtime's (the runtime defines this)
 
     void Process();
 

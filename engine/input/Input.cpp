@@ -2,62 +2,57 @@
 
 namespace engine {
 
-std::unordered_set<std::string>& Input::KeysHeld() {
-    static std::unordered_set<std::string> keys;
-    return keys;
-}
-
-std::unordered_set<std::string>& Input::KeysDown() {
-    static std::unordered_set<std::string> keys;
-    return keys;
-}
-
 float Input::GetAxis(std::string_view name) {
-    if (name == "Mouse X") return mouseX_;
-    if (name == "Mouse Y") return mouseY_;
-    if (name == "Mouse ScrollWheel") return wheel_;
+    const InputState& s = InputState::Current();
+    if (name == "Mouse X") return s.mouseX;
+    if (name == "Mouse Y") return s.mouseY;
+    if (name == "Mouse ScrollWheel") return s.wheel;
     return 0.0f;
 }
 
-bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && held_[b]; }
-bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && down_[b]; }
-bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && up_[b]; }
+bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && InputState::Current().held[b]; }
+bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && InputState::Current().down[b]; }
+bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && InputState::Current().up[b]; }
 
-bool Input::GetKeyDown(std::string_view key) { return !KeysDown().empty() && KeysDown().count(std::string(key)) != 0; }
-bool Input::GetKey(std::string_view key) { return !KeysHeld().empty() && KeysHeld().count(std::string(key)) != 0; }
+bool Input::GetKeyDown(std::string_view key) {
+    const auto& keys = InputState::Current().keysDown;
+    return !keys.empty() && keys.count(std::string(key)) != 0;
+}
+
+bool Input::GetKey(std::string_view key) {
+    const auto& keys = InputState::Current().keysHeld;
+    return !keys.empty() && keys.count(std::string(key)) != 0;
+}
 
 void Input::BeginFrame() {
-    mouseX_ = mouseY_ = wheel_ = 0.0f;
-    for (int b = 0; b < 3; ++b) down_[b] = up_[b] = false;
-    if (!KeysDown().empty()) KeysDown().clear();
+    InputState& s = InputState::Current();
+    s.mouseX = s.mouseY = s.wheel = 0.0f;
+    for (int b = 0; b < 3; ++b) s.down[b] = s.up[b] = false;
+    if (!s.keysDown.empty()) s.keysDown.clear();
 }
 
 void Input::AddAxis(std::string_view name, float value) {
-    if (name == "Mouse X") mouseX_ += value;
-    else if (name == "Mouse Y") mouseY_ += value;
-    else if (name == "Mouse ScrollWheel") wheel_ += value;
+    InputState& s = InputState::Current();
+    if (name == "Mouse X") s.mouseX += value;
+    else if (name == "Mouse Y") s.mouseY += value;
+    else if (name == "Mouse ScrollWheel") s.wheel += value;
 }
 
 void Input::SetMouseButton(int b, bool down) {
-    if (b < 0 || b >= 3 || held_[b] == down) return;
-    held_[b] = down;
-    (down ? down_ : up_)[b] = true;
+    InputState& s = InputState::Current();
+    if (b < 0 || b >= 3 || s.held[b] == down) return;
+    s.held[b] = down;
+    (down ? s.down : s.up)[b] = true;
 }
 
 void Input::SetKey(std::string_view key, bool down) {
+    InputState& s = InputState::Current();
     std::string k(key);
     if (down) {
-        if (KeysHeld().insert(k).second) KeysDown().insert(k);
+        if (s.keysHeld.insert(k).second) s.keysDown.insert(k);
     } else {
-        KeysHeld().erase(k);
+        s.keysHeld.erase(k);
     }
-}
-
-void Input::Reset() {
-    BeginFrame();
-    for (int b = 0; b < 3; ++b) held_[b] = false;
-    KeysHeld().clear();
-    mousePosition_ = Vector2(0.0f);
 }
 
 }  // namespace engine

@@ -7,6 +7,20 @@
 
 namespace engine {
 
+// What the player does, as one runtime keeps it: axes, the mouse buttons, keys, the pointer.
+struct InputState {
+    float mouseX = 0, mouseY = 0, wheel = 0;
+    bool held[3] = {false, false, false};
+    bool down[3] = {false, false, false};
+    bool up[3] = {false, false, false};
+    Vector2 mousePosition = Vector2(0.0f);
+    std::unordered_set<std::string> keysHeld;
+    std::unordered_set<std::string> keysDown;
+
+    // The running runtime's input (the runtime defines this); throws when there is none.
+    static InputState& Current();
+};
+
 // What the player does this frame: axes, the mouse buttons, keys, the pointer. Backends, the script
 // runner and tests write it through the injection calls; game code reads it. Per-frame values
 // (axes, presses, releases, key downs) are cleared at the start of every frame.
@@ -20,24 +34,14 @@ public:
     static bool GetKeyDown(std::string_view key);
     static bool GetKey(std::string_view key);
     // Pointer position in screen pixels, origin at the lower left.
-    static Vector2 mousePosition() { return mousePosition_; }
+    static Vector2 mousePosition() { return InputState::Current().mousePosition; }
 
     // --- injection ---
     static void BeginFrame();
     static void AddAxis(std::string_view name, float value);  // accumulates within the frame
     static void SetMouseButton(int button, bool down);
-    static void SetMousePosition(Vector2 position) { mousePosition_ = position; }
+    static void SetMousePosition(Vector2 position) { InputState::Current().mousePosition = position; }
     static void SetKey(std::string_view key, bool down);
-    static void Reset();
-
-private:
-    static inline float mouseX_ = 0, mouseY_ = 0, wheel_ = 0;
-    static inline bool held_[3] = {false, false, false};
-    static inline bool down_[3] = {false, false, false};
-    static inline bool up_[3] = {false, false, false};
-    static inline Vector2 mousePosition_ = Vector2(0.0f);
-    static std::unordered_set<std::string>& KeysHeld();
-    static std::unordered_set<std::string>& KeysDown();
 };
 
 }  // namespace engine

@@ -14,11 +14,6 @@
 
 namespace engine {
 
-std::unordered_map<std::string, ScriptRunner::Command>& ScriptRunner::Commands() {
-    static std::unordered_map<std::string, Command> commands;
-    return commands;
-}
-
 void ScriptRunner::RegisterCommand(const std::string& verb, Command command) { Commands()[verb] = std::move(command); }
 
 ScriptRunner ScriptRunner::FromFile(const std::string& path) {

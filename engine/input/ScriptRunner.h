@@ -33,7 +33,7 @@ public:
 private:
     void Execute(const ScriptCommand& command);
     void Fail(const ScriptCommand& command, const std::string& why) const;
-    static std::unordered_map<std::string, Command>& Commands();
+    static std::unordered_map<std::string, Command>& Commands();  // the running runtime's (it defines this)
 
     std::string name_;
     std::vector<ScriptCommand> commands_;

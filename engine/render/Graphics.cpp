@@ -7,7 +7,7 @@
 namespace engine {
 
 void Graphics::Blit(RenderTexture* src, RenderTexture* dst, Material* material, int pass) {
-    if (device_ != nullptr) device_->Blit(src, dst, material, pass);
+    if (GraphicsDevice* d = device()) d->Blit(src, dst, material, pass);
 }
 
 void GL::Clear(bool clearDepth, bool clearColor, const Color& backgroundColor) {

@@ -8,19 +8,17 @@ class Material;
 class RenderTexture;
 
 // Full-screen passes and render-target clears, forwarded to the backend's graphics device. The
-// backend installs its device while it lives; without one (a bare test world) the calls do
-// nothing.
+// backend's renderer installs its device while it draws; without one the calls do nothing.
 class Graphics {
 public:
     // Draws src into dst (null: the screen) through pass `pass` of the material's shader (no
     // material: a plain copy).
     static void Blit(RenderTexture* src, RenderTexture* dst, Material* material = nullptr, int pass = 0);
 
-    static void SetDevice(GraphicsDevice* device) { device_ = device; }
-    static GraphicsDevice* device() { return device_; }
-
-private:
-    static inline GraphicsDevice* device_ = nullptr;
+    // The running runtime's device slot (the runtime defines these): without a runtime there is
+    // no device, and setting one does nothing.
+    static void SetDevice(GraphicsDevice* device);
+    static GraphicsDevice* device();
 };
 
 // Immediate clears of the active render target.

@@ -12,11 +12,6 @@
 
 namespace engine {
 
-std::vector<std::string>& Resources::Roots() {
-    static std::vector<std::string> roots;
-    return roots;
-}
-
 void Resources::RegisterTemplate(const std::string& path, std::function<GameObject*()> build) {
     World::Current().registry().AddTemplate(path, std::move(build));
 }

@@ -47,7 +47,7 @@ public:
     static std::string FindFile(const std::string& path, std::initializer_list<const char*> extensions);
 
 private:
-    static std::vector<std::string>& Roots();
+    static std::vector<std::string>& Roots();  // the running runtime's (the runtime defines this)
     static std::shared_ptr<TextAsset> LoadText(const std::string& path);
     static std::shared_ptr<Sprite> LoadSprite(const std::string& path);
     static std::shared_ptr<Template> LoadTemplate(const std::string& path);

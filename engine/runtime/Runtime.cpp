@@ -1,27 +1,52 @@
 #include "engine/runtime/Runtime.h"
 
+#include <stdexcept>
+
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/resources/Resources.h"
+#include "engine/core/Trace.h"
 
 namespace engine {
 
-Runtime::Runtime(Options options, WindowBackend& window, RenderBackend& render, AudioBackend& audio)
-    : window_(window), render_(render), audio_(audio) {
-    Time::Reset();
-    Random::InitState(options.randomSeed);
-    Application::SetPersistentDataPath(options.dataDir.empty() ? Application::DefaultDataPath() : options.dataDir);
-    Application::ResetQuit();
-    Resources::SetRoots(std::move(options.assetRoots));
-    Input::Reset();
+namespace {
+// The one "current" pointer of the engine; the facades reach every service through it.
+Runtime* current = nullptr;
+
+Runtime::Options Checked(Runtime::Options options) {
+    if (options.applicationName.empty() && options.dataDir.empty()) {
+        throw std::invalid_argument("Runtime: give the application name (it names the data folder) or a data folder");
+    }
+    return options;
+}
+}  // namespace
+
+Runtime::CurrentSlot::CurrentSlot(Runtime* runtime) {
+    if (current != nullptr) throw std::logic_error("only one engine runtime may exist at a time; end the first one before making another");
+    current = runtime;
+}
+
+Runtime::CurrentSlot::~CurrentSlot() { current = nullptr; }
+
+Runtime& Runtime::Current() {
+    if (current == nullptr) throw std::logic_error("no engine runtime: make an engine::Runtime before using the engine");
+    return *current;
+}
+
+bool Runtime::HasCurrent() { return current != nullptr; }
+
+Runtime::Runtime(Options options, Backend& backend)
+    : current_(this), backend_(backend), random_(options.randomSeed) {
+    options = Checked(std::move(options));
+    application_.name = std::move(options.applicationName);
+    application_.dataPath = options.dataDir;  // empty: the default folder, made on first use
+    application_.urlOpener = [this](const std::string& url) { backend_.OpenURL(url); };
+    resourceRoots_ = std::move(options.assetRoots);
+    playingSources_.reserve(32);
 }
 
 Runtime::~Runtime() {
-    // Scenes go first (their OnDestroy may still use the scheduler); then the suspended tasks.
+    // Scenes go first, while every service is still there (their OnDestroy may use any of them);
+    // then the members end in reverse order: the suspended tasks with the scheduler, and so on.
     world_.UnloadAll();
 }
 
@@ -40,19 +65,19 @@ void Runtime::Start(const std::string& firstScene) {
     world_.ProcessPendingSceneLoad();
 }
 
-void Runtime::Step() { Step(window_.NextFrameDelta()); }
+void Runtime::Step() { Step(backend_.NextFrameDelta()); }
 
 void Runtime::Step(float unscaledDelta) {
     // Time.
-    Time::unscaledDeltaTime = unscaledDelta;
-    Time::deltaTime = unscaledDelta * Time::timeScale;
-    Time::unscaledTime += unscaledDelta;
-    Time::time += Time::deltaTime;
-    ++Time::frameCount;
+    time_.unscaledDeltaTime = unscaledDelta;
+    time_.deltaTime = unscaledDelta * time_.timeScale;
+    time_.unscaledTime += unscaledDelta;
+    time_.time += time_.deltaTime;
+    ++time_.frameCount;
 
     // Input and pointer events.
     Input::BeginFrame();
-    window_.PollEvents();
+    backend_.PollEvents();
     // A failing pointer handler is logged; the frame (and the game) goes on.
     try {
         if (script_) script_->RunFrame();
@@ -63,7 +88,7 @@ void Runtime::Step(float unscaledDelta) {
 
     // Update phase. First what other threads have handed over (the ad SDK's events), in arrival
     // order, so its handlers run on this thread before anything else of the frame.
-    ads_.SyncClock(Time::unscaledTime);
+    ads_.SyncClock(time_.unscaledTime);
     dispatcher_.Drain();
     world_.RunPendingStarts();
     world_.RunUpdates();
@@ -76,12 +101,12 @@ void Runtime::Step(float unscaledDelta) {
     world_.ProcessPendingSceneLoad();
 
     // Output.
-    render_.RenderFrame();
-    window_.Present();
+    backend_.RenderFrame();
+    backend_.Present();
     AudioSource::AdvancePlayback(unscaledDelta);  // audio: playback time, headless too
-    audio_.Update(unscaledDelta);
+    backend_.UpdateAudio(unscaledDelta);
 }
 
-bool Runtime::CloseRequested() const { return window_.CloseRequested() || Application::quitRequested(); }
+bool Runtime::CloseRequested() const { return backend_.CloseRequested() || application_.quitRequested; }
 
 }  // namespace engine

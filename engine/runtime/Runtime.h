@@ -1,37 +1,55 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/ads/AdService.h"
 #include "engine/ads/MainThreadDispatcher.h"
-#include "engine/core/Backends.h"
+#include "engine/core/Application.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
 #include "engine/input/ScriptRunner.h"
+#include "engine/runtime/Backend.h"
 #include "engine/tasks/FrameScheduler.h"
 #include "engine/tween/TweenRunner.h"
 
 namespace engine {
 
-// Everything one running game needs, owned in one place and torn down in reverse order.
-// The binary makes one; each test makes its own (see TestWorld).
+class AudioSource;
+class GraphicsDevice;
+
+// One running game: it owns every engine service, makes them in one written order and ends them
+// in the reverse order (see the members below), and steps the frame loop. The engine's static
+// facades (Time::deltaTime, Input::GetKey, SceneManager::LoadScene, Resources::Load, ...) reach
+// the services through Runtime::Current(), the only "current" pointer of the engine. The binary
+// makes one runtime; each test makes its own (see TestWorld). Only one exists at a time.
 class Runtime {
 public:
     struct Options {
+        std::string applicationName;         // names the default data folder
         std::string dataDir;                 // empty: the default data folder
         std::vector<std::string> assetRoots; // folders that hold Resources/
         uint32_t randomSeed = 12345u;
     };
 
-    Runtime(Options options, WindowBackend& window, RenderBackend& render, AudioBackend& audio);
+    // Throws std::logic_error while another runtime exists, and std::invalid_argument without an
+    // application name or a data folder.
+    Runtime(Options options, Backend& backend);
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    World& world() { return world_; }
+    // The running runtime; throws std::logic_error, saying so, when there is none.
+    static Runtime& Current();
+    static bool HasCurrent();
+
     // The game's scenes, templates and start-up routines; the game fills it before Start.
     Registry& registry() { return registry_; }
 
@@ -39,9 +57,9 @@ public:
     void Start(const std::string& firstScene);
 
     // One frame, in this order:
-    //   time → input and pointer events → work handed over from other threads → pending Starts → Updates → frame scheduler (every-frame
-    //   streams, timers, task resumptions) → tweens → LateUpdates → deferred destroys →
-    //   pending scene load → render → audio.
+    //   time → input and pointer events → work handed over from other threads → pending Starts →
+    //   Updates → frame scheduler (every-frame streams, timers, task resumptions) → tweens →
+    //   LateUpdates → deferred destroys → pending scene load → render → audio.
     void Step();
     // Same with a given frame time (tests step in exact seconds).
     void Step(float unscaledDelta);
@@ -51,20 +69,52 @@ public:
     // Scripted input, played from the next frame on.
     void SetScript(ScriptRunner script) { script_ = std::move(script); }
 
+    // --- the services, for the facades and for tests
+    Backend& backend() { return backend_; }
+    TimeState& time() { return time_; }
+    std::mt19937& random() { return random_; }
+    ApplicationState& application() { return application_; }
+    std::vector<std::string>& resourceRoots() { return resourceRoots_; }
+    InputState& input() { return input_; }
+    std::unordered_map<std::string, ScriptRunner::Command>& scriptCommands() { return scriptCommands_; }
+    std::vector<AudioSource*>& playingSources() { return playingSources_; }
+    GraphicsDevice*& graphicsDevice() { return graphicsDevice_; }
+    MainThreadDispatcher& dispatcher() { return dispatcher_; }
     AdService& ads() { return ads_; }
+    World& world() { return world_; }
+    FrameScheduler& scheduler() { return scheduler_; }
+    TweenRunner& tweens() { return tweens_; }
+    EventSystem& events() { return events_; }
 
 private:
-    WindowBackend& window_;
-    RenderBackend& render_;
-    AudioBackend& audio_;
-    Registry registry_;
-    MainThreadDispatcher dispatcher_;
-    AdService ads_{dispatcher_};  // before the world: the scenes' ad owners destroy their ads as they go
-    World world_{registry_};
-    FrameScheduler scheduler_;
-    TweenRunner tweens_;
-    EventSystem events_;
-    std::optional<ScriptRunner> script_;
+    // Makes this runtime the current one before any service is made, and ends that after the
+    // last one has gone, so every service can use the facades while it is made and ended.
+    struct CurrentSlot {
+        explicit CurrentSlot(Runtime* runtime);
+        ~CurrentSlot();
+    };
+
+    // Made top to bottom, ended bottom to top.
+    CurrentSlot current_;
+    Backend& backend_;                    // platform hooks: clock, input, window, renderer, audio, URLs, screenshots
+    TimeState time_;                      // time
+    std::mt19937 random_;                 // the game's random numbers
+    ApplicationState application_;        // name, data folder, quit request; opens URLs through the backend
+    std::vector<std::string> resourceRoots_;  // resource roots
+    Registry registry_;                   // the game's scenes, templates, start-up routines
+    InputState input_;                    // input
+    std::unordered_map<std::string, ScriptRunner::Command> scriptCommands_;  // extra script verbs
+    std::vector<AudioSource*> playingSources_;  // what the audio backend mixes
+    GraphicsDevice* graphicsDevice_ = nullptr;  // the renderer drawing the frame
+    // The scheduler and the tweens come before everything that may start, await or drop a task,
+    // so that they end after all of it and free what is still suspended last.
+    FrameScheduler scheduler_;            // the scheduler: task waits, every-frame streams, intervals
+    TweenRunner tweens_;                  // tweens
+    MainThreadDispatcher dispatcher_;     // work handed over from other threads
+    AdService ads_{dispatcher_};          // before the world: the scenes' ad owners destroy their ads as they go
+    World world_{registry_};              // the world: scenes and their objects
+    EventSystem events_;                  // the event system: pointer events
+    std::optional<ScriptRunner> script_;  // scripted input
     bool startupRan_ = false;
 };
 

@@ -9,12 +9,7 @@
 
 namespace engine {
 
-namespace {
-FrameScheduler* current = nullptr;
-}  // namespace
-
 FrameScheduler::FrameScheduler() {
-    current = this;
     waits_.reserve(256);
     everyFrame_.reserve(64);
 }
@@ -35,15 +30,7 @@ FrameScheduler::~FrameScheduler() {
     }
     waits_.clear();
     everyFrame_.clear();
-    if (current == this) current = nullptr;
 }
-
-FrameScheduler& FrameScheduler::Current() {
-    if (current == nullptr) throw std::logic_error("no FrameScheduler: the engine runtime has not been created");
-    return *current;
-}
-
-FrameScheduler* FrameScheduler::TryCurrent() { return current; }
 
 void FrameScheduler::Tick() {
     RunEveryFrame();

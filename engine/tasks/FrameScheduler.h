@@ -50,6 +50,7 @@ public:
     FrameScheduler(const FrameScheduler&) = delete;
     FrameScheduler& operator=(const FrameScheduler&) = delete;
 
+    // The running runtime's scheduler (the runtime defines these); TryCurrent: null without one.
     static FrameScheduler& Current();
     static FrameScheduler* TryCurrent();
 

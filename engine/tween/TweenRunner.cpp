@@ -9,23 +9,9 @@
 
 namespace engine {
 
-namespace {
-TweenRunner* current = nullptr;
-}
+TweenRunner::TweenRunner() { tweens_.reserve(64); }
 
-TweenRunner::TweenRunner() {
-    current = this;
-    tweens_.reserve(64);
-}
-
-TweenRunner::~TweenRunner() {
-    if (current == this) current = nullptr;
-}
-
-TweenRunner& TweenRunner::Current() {
-    if (current == nullptr) throw std::logic_error("no TweenRunner: the engine runtime has not been created");
-    return *current;
-}
+TweenRunner::~TweenRunner() = default;
 
 void TweenRunner::Tick() {
     const int64_t frame = Time::frameCount;

@@ -18,7 +18,7 @@ public:
     TweenRunner(const TweenRunner&) = delete;
     TweenRunner& operator=(const TweenRunner&) = delete;
 
-    static TweenRunner& Current();
+    static TweenRunner& Current();  // the running runtime's (the runtime defines this)
     void Tick();
 
     void Add(std::shared_ptr<detail::TweenCore> tween);

@@ -80,7 +80,7 @@ Picture RunInWindow(const std::filesystem::path& dir, const std::string& scene, 
         engine::Runtime::Options runtimeOptions;
         runtimeOptions.dataDir = (dir / "data").string();
         runtimeOptions.assetRoots = {QH_GENERATED_ASSETS, QH_SOURCE_ASSETS};
-        engine::Runtime runtime(runtimeOptions, backend, backend, backend);
+        engine::Runtime runtime(runtimeOptions, backend);
         engine::SceneManager::RegisterScene(scene, std::move(build));
         runtime.Start(scene);
         int ran = 0;

@@ -18,7 +18,7 @@ void TestWorld::SetUp() {
     engine::Runtime::Options options;
     options.dataDir = dataDir.string();
     options.assetRoots = {QH_GENERATED_ASSETS, QH_SOURCE_ASSETS};
-    runtime = std::make_unique<engine::Runtime>(options, *backend, *backend, *backend);
+    runtime = std::make_unique<engine::Runtime>(options, *backend);
     RegisterContent(runtime->registry());
 }
 

@@ -1,20 +1,28 @@
 #pragma once
+#include <stdexcept>
+#include <string>
+
 #include "engine/backends/headless/RecordingRenderer.h"
-#include "engine/core/Backends.h"
+#include "engine/runtime/Backend.h"
 
 namespace engine {
 
 // No window, no sound device, a fixed step of 1/60 s. Frames are rendered by the recording
-// renderer: post effects run, nothing is drawn.
-class HeadlessBackend final : public WindowBackend, public RenderBackend, public AudioBackend {
+// renderer: post effects run, nothing is drawn. Addresses are only traced (by the runtime).
+class HeadlessBackend final : public Backend {
 public:
     static constexpr float kStep = 1.0f / 60.0f;
+
     float NextFrameDelta() override { return kStep; }
     void PollEvents() override {}
     bool CloseRequested() const override { return false; }
-    void Present() override {}
     void RenderFrame() override { renderer_.RenderFrame(); }
-    void Update(float) override {}
+    void Present() override {}
+    void UpdateAudio(float) override {}
+    void OpenURL(const std::string&) override {}
+    void SaveScreenshot(const std::string& file) override {
+        throw std::runtime_error("no screenshot " + file + " without a window: the headless backend draws nothing");
+    }
 
     RecordingRenderer& renderer() { return renderer_; }
 

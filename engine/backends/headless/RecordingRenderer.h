@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Backends.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Camera.h"
@@ -53,14 +52,14 @@ struct RenderStep {
 // The headless renderer: draws nothing, but runs every frame's cameras, post effects and volume
 // passes as the window backend does and records what they asked for. Keeps the last frame's
 // steps. Is the graphics device from its first frame on, while it lives.
-class RecordingRenderer final : public RenderBackend, public GraphicsDevice {
+class RecordingRenderer final : public GraphicsDevice {
 public:
     RecordingRenderer();
     ~RecordingRenderer() override;
     RecordingRenderer(const RecordingRenderer&) = delete;
     RecordingRenderer& operator=(const RecordingRenderer&) = delete;
 
-    void RenderFrame() override;
+    void RenderFrame();
     const std::vector<RenderStep>& lastFrame() const { return steps_; }
     // The value of a global shader property as last set, or fallback.
     Vector4 Global(const std::string& name, Vector4 fallback = Vector4(0.0f)) const;

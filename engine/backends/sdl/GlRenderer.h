@@ -11,7 +11,6 @@
 #include "engine/backends/sdl/TextCache.h"
 #include "engine/backends/sdl/TextureCache.h"
 #include "engine/backends/sdl/UiRenderer.h"
-#include "engine/core/Backends.h"
 #include "engine/render/FrameScene.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/PostEffectChain.h"
@@ -29,14 +28,14 @@ namespace engine::sdl {
 // ones draw over it), each camera's post effects, the post-processing volumes over the screen,
 // then the interface. Needs a current GL 3.3 core context; is the graphics device (Graphics,
 // GL::Clear, Camera::RenderWithShader) from its first frame on, while it lives.
-class GlRenderer final : public RenderBackend, public GraphicsDevice {
+class GlRenderer final : public GraphicsDevice {
 public:
     explicit GlRenderer(const std::string& shaderDirectory);
     ~GlRenderer() override;
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    void RenderFrame() override;
+    void RenderFrame();
 
     void SetActiveTarget(RenderTexture* target) override;
     RenderTexture* ActiveTarget() const override { return active_; }

@@ -6,7 +6,6 @@
 
 #include "engine/backends/sdl/PlaybackSnapshot.h"
 #include "engine/backends/sdl/VoiceMixer.h"
-#include "engine/core/Backends.h"
 
 namespace engine::sdl {
 
@@ -14,16 +13,16 @@ namespace engine::sdl {
 // group's level. Without a sound device SDL's "dummy" driver stands in (said once in the log) and
 // the game goes on silent. The frame loop publishes the playing sources once per frame; the audio
 // callback takes them under one small lock and mixes outside it.
-class SdlAudio final : public AudioBackend {
+class SdlAudio final {
 public:
     static constexpr int kRate = 44100;
 
     SdlAudio();
-    ~SdlAudio() override;
+    ~SdlAudio();
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    void Update(float unscaledDelta) override;
+    void Update(float unscaledDelta);
     bool hasOutput() const { return device_ != 0; }
 
 private:

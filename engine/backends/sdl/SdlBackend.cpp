@@ -7,7 +7,6 @@
 #include "engine/backends/sdl/SdlAudio.h"
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/backends/sdl/UrlOpener.h"
-#include "engine/core/Application.h"
 #include "engine/core/Screen.h"
 
 namespace engine {
@@ -23,11 +22,9 @@ SdlBackend::SdlBackend(Options options) : options_(std::move(options)) {
     }
     audio_ = std::make_unique<sdl::SdlAudio>();
     urls_ = std::make_unique<sdl::UrlOpener>();
-    Application::SetUrlOpener([this](const std::string& url) { urls_->Open(url); });
 }
 
 SdlBackend::~SdlBackend() {
-    Application::SetUrlOpener(nullptr);
     urls_.reset();
     audio_.reset();
     renderer_.reset();  // GL objects go while the context is still there
@@ -49,12 +46,16 @@ void SdlBackend::RenderFrame() { renderer_->RenderFrame(); }
 void SdlBackend::Present() {
     ++framesPresented_;
     if (!options_.screenshotFile.empty() && framesPresented_ == options_.screenshotFrame) {
-        sdl::SaveScreenshot(options_.screenshotFile, Screen::width, Screen::height);
+        SaveScreenshot(options_.screenshotFile);
         window_->RequestClose();
     }
     window_->Swap();
 }
 
-void SdlBackend::Update(float unscaledDelta) { audio_->Update(unscaledDelta); }
+void SdlBackend::UpdateAudio(float unscaledDelta) { audio_->Update(unscaledDelta); }
+
+void SdlBackend::OpenURL(const std::string& url) { urls_->Open(url); }
+
+void SdlBackend::SaveScreenshot(const std::string& file) { sdl::SaveScreenshot(file, Screen::width, Screen::height); }
 
 }  // namespace engine

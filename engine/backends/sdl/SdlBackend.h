@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Backends.h"
+#include "engine/runtime/Backend.h"
 
 namespace engine {
 
@@ -15,12 +15,12 @@ class UrlOpener;
 
 // The desktop platform: an SDL2 window with an OpenGL 3.3 core renderer, SDL_ttf text, SDL sound,
 // mouse, keyboard and touch input, a real clock, and addresses opened with xdg-open.
-class SdlBackend final : public WindowBackend, public RenderBackend, public AudioBackend {
+class SdlBackend final : public Backend {
 public:
     struct Options {
         int width = 1280;
         int height = 720;
-        std::string title = "Quenhollow";
+        std::string title;  // the game names its window
         bool vsync = true;
         std::string shaderDirectory;  // holds NAME.vert / NAME.frag
         // Saved as PNG after frame screenshotFrame (counting from 1), then the window asks to close.
@@ -42,7 +42,9 @@ public:
     // the frame.
     void Present() override;
     void RenderFrame() override;
-    void Update(float unscaledDelta) override;
+    void UpdateAudio(float unscaledDelta) override;
+    void OpenURL(const std::string& url) override;
+    void SaveScreenshot(const std::string& file) override;
 
 private:
     Options options_;

@@ -2,19 +2,20 @@
 
 #include "engine/backends/sdl/SdlInput.h"
 #include "engine/input/Input.h"
+#include "tests/support/TestWorld.h"
 
 namespace {
 
 using engine::Input;
 using engine::sdl::SdlInput;
 
-class SdlInputTest : public ::testing::Test {
+// A fresh runtime per test holds the input that SdlInput writes.
+class SdlInputTest : public qhtest::TestWorld {
 protected:
     void SetUp() override {
-        Input::Reset();
+        TestWorld::SetUp();
         input.SetSurface(1280, 720, 1280, 720);
     }
-    void TearDown() override { Input::Reset(); }
 
     static SDL_Event Motion(int x, int y, int dx, int dy, Uint32 which = 0) {
         SDL_Event e{};
