@@ -15,9 +15,9 @@ std::string WriteCompact(const R& record) {
     return out;
 }
 
-// Appends `text` as a JSON string: the quotation mark, the backslash and U+0000..U+001F are escaped,
-// every other character is copied unchanged (Japanese stays readable in the file). Each ill-formed
-// UTF-8 sequence becomes U+FFFD, so the output is always valid UTF-8.
+// Appends `text` as a JSON string, escaped by nlohmann-json: the quotation mark, the backslash and
+// U+0000..U+001F are escaped, every other character is copied unchanged (Japanese stays readable in the
+// file). Each maximal ill-formed UTF-8 part becomes one U+FFFD, so the output is always valid UTF-8.
 void AppendString(std::string& out, std::string_view text);
 
 void AppendNumber(std::string& out, std::int32_t value);
