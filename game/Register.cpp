@@ -21,11 +21,14 @@
 #include "game/dialogs/SoundSettingDialog.h"
 #include "game/dialogs/TitleBackDialog.h"
 #include "game/dialogs/WrongDialog.h"
+#include "game/play/Layer.h"
 
 namespace Quenhollow {
 
 void Register(engine::Registry& registry) {
     registry.AddStartupRoutine(&ApplicationEntryPoint::InitializeAsync);
+
+    NameLayers(registry);
 
     registry.AddScene(Const::sceneNameDict.at(SceneName::Title), &content::BuildTitleScene);
     registry.AddScene(Const::sceneNameDict.at(SceneName::Main), &content::BuildStageScene);

@@ -1,6 +1,9 @@
 #include "engine/core/Registry.h"
 
 #include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Layers.h"
 
 namespace engine {
 
@@ -9,6 +12,12 @@ void Registry::AddScene(const std::string& name, SceneBuilder builder) { scenes_
 void Registry::AddTemplate(const std::string& path, TemplateBuilder builder) { templates_[path] = std::move(builder); }
 
 void Registry::AddStartupRoutine(StartupRoutine routine) { startupRoutines_.push_back(std::move(routine)); }
+
+void Registry::AddLayer(int layer, const std::string& name) {
+    if (layer < 0 || layer >= Layers::Count || Layers::IsBuiltIn(layer))
+        throw std::invalid_argument("Layer " + std::to_string(layer) + " (\"" + name + "\") is not free for the game to name");
+    layers_[layer] = name;
+}
 
 const SceneBuilder* Registry::FindScene(const std::string& name) const {
     auto it = scenes_.find(name);
@@ -26,6 +35,17 @@ std::vector<std::string> Registry::SceneNames() const {
     for (const auto& [name, builder] : scenes_) names.push_back(name);
     std::sort(names.begin(), names.end());
     return names;
+}
+
+int Registry::FindLayer(std::string_view name) const {
+    for (const auto& [layer, layerName] : layers_)
+        if (layerName == name) return layer;
+    return -1;
+}
+
+const std::string* Registry::LayerName(int layer) const {
+    auto it = layers_.find(layer);
+    return it == layers_.end() ? nullptr : &it->second;
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -23,17 +25,24 @@ public:
     void AddScene(const std::string& name, SceneBuilder builder);
     void AddTemplate(const std::string& path, TemplateBuilder builder);
     void AddStartupRoutine(StartupRoutine routine);
+    // Names one of the game's layers; throws std::invalid_argument for a number outside the
+    // layers or one the engine names itself.
+    void AddLayer(int layer, const std::string& name);
 
     // Null when nothing of that name is listed.
     const SceneBuilder* FindScene(const std::string& name) const;
     const TemplateBuilder* FindTemplate(const std::string& path) const;
     const std::vector<StartupRoutine>& startupRoutines() const { return startupRoutines_; }
     std::vector<std::string> SceneNames() const;  // sorted
+    // The game's layer of that name, or -1.
+    int FindLayer(std::string_view name) const;
+    const std::string* LayerName(int layer) const;  // null for a layer the game did not name
 
 private:
     std::unordered_map<std::string, SceneBuilder> scenes_;
     std::unordered_map<std::string, TemplateBuilder> templates_;
     std::vector<StartupRoutine> startupRoutines_;
+    std::map<int, std::string> layers_;
 };
 
 }  // namespace engine

@@ -93,6 +93,7 @@ TEST_F(RecordingRendererTest, CopyFromTakesTheViewButNeverTheTargetTheMainFlagOr
 }
 
 TEST_F(RecordingRendererTest, APostEffectsRequestsAreRecordedInOrderAfterItsCamerasOwnDraw) {
+    constexpr int kHelperLayer = 3;  // one the engine leaves free
     Everything* effect = nullptr;
     Camera* helper = nullptr;
     BuildScene([&] {
@@ -100,9 +101,9 @@ TEST_F(RecordingRendererTest, APostEffectsRequestsAreRecordedInOrderAfterItsCame
         effect = main->gameObject()->AddComponent<Everything>();
         helper = GameObject::Create("Helper")->AddComponent<Camera>();
         helper->SetEnabled(false);  // draws only on request
-        helper->cullingMask = 1u << engine::Layers::Outline;
+        helper->cullingMask = 1u << kHelperLayer;
         effect->helper = helper;
-        for (int layer : {engine::Layers::Default, engine::Layers::Outline, engine::Layers::Outline}) {
+        for (int layer : {engine::Layers::Default, kHelperLayer, kHelperLayer}) {
             GameObject* box = GameObject::Create("Box");
             box->AddComponent<engine::MeshRenderer>();
             box->SetLayer(layer);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderers.h"
@@ -65,6 +66,7 @@ TEST_F(OutlineGlowScreenshotTest, TheObjectOnTheOutlineLayerGlowsAndTheOtherDoes
     const qhtest::Picture shot = qhtest::RunInWindow(
         dir, "GlowTest",
         [&] {
+            Quenhollow::NameLayers(engine::World::Current().registry());  // the window's runtime lists no game content
             auto* camera = GameObject::Create("Camera")->AddComponent<engine::Camera>();
             camera->transform()->localPosition = Vector3(0, 0, -4);
             camera->backgroundColor = Color(0.3f, 0.3f, 0.3f);

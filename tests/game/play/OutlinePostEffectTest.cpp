@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Layers.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderers.h"
@@ -20,7 +19,7 @@ using engine::Vector4;
 using Kind = engine::RenderStep::Kind;
 using Quenhollow::OutlinePostEffect;
 
-constexpr uint32_t kOutlineMask = 1u << engine::Layers::Outline;
+constexpr uint32_t kOutlineMask = 1u << static_cast<int>(Quenhollow::Layer::Outline);
 
 // A camera with the outline, a box on the default layer and, when asked, one on the outline layer.
 OutlinePostEffect* BuildOutlinedView(bool withOutlinedBox) {

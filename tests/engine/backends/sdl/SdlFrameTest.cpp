@@ -212,6 +212,10 @@ TEST_F(SdlFrameTest, TheScreenIsTheDrawableSizeAndTheClockCountsAStallAsATenthOf
 // ---------------------------------------------------------------------------------------------
 // The scene and the interface, on both kinds of display.
 
+// Layers the engine leaves free, for what only some cameras may see.
+constexpr int kHiddenLayer = 3;
+constexpr int kMirrorLayer = 4;
+
 struct Showcase {
     glm::mat4 camera{1.0f};
     Vector4 english, japanese, blank, toggleOn, toggleOff, field, stacked, ordered;
@@ -221,7 +225,7 @@ void BuildShowcase(Showcase& s) {
     using engine::PrimitiveMesh;
     engine::Camera* camera = MakeCamera("Camera", Vector3(0, 1, -5), Color(0.05f, 0.05f, 0.12f));
     camera->isMain = true;
-    camera->cullingMask = ~(1u << engine::Layers::Outline);
+    camera->cullingMask = ~(1u << kHiddenLayer);
     s.camera = ViewProjection(*camera);
     MakeMesh("Floor", PrimitiveMesh::Plane, Vector3(0, 0, 0), Color(0.5f, 0.5f, 0.5f), Vector3(12, 1, 12));
     MakeMesh("RedCube", PrimitiveMesh::Cube, Vector3(-1.5f, 1, 0), Color::White());
@@ -231,7 +235,7 @@ void BuildShowcase(Showcase& s) {
     // On a layer the camera leaves out: must not show.
     auto* hidden = MakeMesh("Hidden", PrimitiveMesh::Cube, Vector3(0, 2.6f, 0), Color(1, 0, 1));
     hidden->material()->emission = Color(1, 0, 1);
-    hidden->gameObject()->SetLayer(engine::Layers::Outline);
+    hidden->gameObject()->SetLayer(kHiddenLayer);
 
     // Created first but sorted above the other canvas.
     GameObject* top = MakeCanvas("TopCanvas", 5);
@@ -365,10 +369,10 @@ TEST_F(SdlFrameTest, ACameraDrawsIntoItsRenderTextureAndStackedCamerasKeepTheScr
             auto* mirrorCamera = MakeCamera("MirrorCamera", Vector3(20, 0, -2), Color(0, 0, 0));
             mirrorCamera->depth = -1;
             mirrorCamera->targetTexture = &mirror;
-            mirrorCamera->cullingMask = 1u << engine::Layers::Water;
+            mirrorCamera->cullingMask = 1u << kMirrorLayer;
             auto* yellow = MakeMesh("YellowBox", PrimitiveMesh::Cube, Vector3(20, 0, 0), Color(0, 0, 0));
             yellow->material()->emission = Color(1, 1, 0);
-            yellow->gameObject()->SetLayer(engine::Layers::Water);
+            yellow->gameObject()->SetLayer(kMirrorLayer);
 
             // The main camera looks at a quad that shows the texture.
             auto* main = MakeCamera("Camera", Vector3(0, 0, -3), Color(0, 0, 0.3f));
