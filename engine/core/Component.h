@@ -44,6 +44,9 @@ protected:
     // Only game objects carry the per-frame Update; plain data components (transforms, interface
     // elements) say false here so the frame loop never visits them.
     virtual bool WantsUpdate() const { return true; }
+    // What a renderer gathers for a frame (cameras, renderers, lights, canvases, volumes) says
+    // true, so that a scene holding none of them is not walked every frame.
+    virtual bool DrawnInFrame() const { return false; }
 
 private:
     void RequestDestroy() override;

@@ -30,18 +30,24 @@ GameObject::GameObject(std::string name, Scene* scene, bool rect) : name_(std::m
     Attach(std::move(t));
 }
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    for (const auto& c : components_)
+        if (c->DrawnInFrame()) --scene_->drawnComponents_;
+}
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Component* raw = component.get();
     components_.push_back(std::move(component));
+    if (raw->DrawnInFrame()) ++scene_->drawnComponents_;
     World::Current().ComponentAdded(raw);
 }
 
 void GameObject::RemoveComponent(Component* component) {
     auto it = std::find_if(components_.begin(), components_.end(), [&](const auto& c) { return c.get() == component; });
-    if (it != components_.end()) components_.erase(it);
+    if (it == components_.end()) return;
+    if (component->DrawnInFrame()) --scene_->drawnComponents_;
+    components_.erase(it);
 }
 
 void GameObject::SetActive(bool active) {

@@ -23,6 +23,9 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     // First active object with that name, in hierarchy order, or null.
     GameObject* FindActive(const std::string& name) const;
+    // How many of its objects' components, enabled or not, are drawn in a frame (see
+    // Component::DrawnInFrame).
+    int drawnComponentCount() const { return drawnComponents_; }
 
 private:
     friend class GameObject;
@@ -34,6 +37,7 @@ private:
     void RemoveRoot(Transform* t);
 
     std::string name_;
+    int drawnComponents_ = 0;  // declared before objects_: freed objects still count down
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Transform*> roots_;
 };

@@ -49,6 +49,7 @@ public:
 
 protected:
     bool WantsUpdate() const override { return false; }
+    bool DrawnInFrame() const override { return true; }
 };
 
 // A component on a camera's object that post-processes what the camera drew: OnRenderImage gets

@@ -31,7 +31,7 @@ void FrameScene::Collect(const Scene* scene) {
     lights.clear();
     canvases.clear();
     volumes.clear();
-    if (scene == nullptr) return;
+    if (scene == nullptr || scene->drawnComponentCount() == 0) return;
     for (const Transform* root : scene->roots()) Visit(root);
     StableSortSmall(cameras, [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     StableSortSmall(canvases, [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });

@@ -44,6 +44,7 @@ public:
 
 protected:
     bool WantsUpdate() const override { return false; }
+    bool DrawnInFrame() const override { return true; }
 };
 
 }  // namespace engine

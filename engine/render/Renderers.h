@@ -26,6 +26,7 @@ public:
 
 protected:
     bool WantsUpdate() const override { return false; }
+    bool DrawnInFrame() const override { return true; }
 
 private:
     bool ownsMaterial_ = false;
@@ -55,6 +56,7 @@ public:
 
 protected:
     bool WantsUpdate() const override { return false; }
+    bool DrawnInFrame() const override { return true; }
 };
 
 }  // namespace engine

@@ -154,6 +154,37 @@ TEST_F(RecordingRendererTest, AFailingEffectIsLoggedOnceAndTheOtherCamerasStillD
     EXPECT_EQ(draws, 2);
 }
 
+TEST_F(RecordingRendererTest, CamerasAddedLaterDrawAndDestroyedOnesDrawNoMore) {
+    BuildScene([] { GameObject::Create("Plain"); });
+    Step();
+    EXPECT_TRUE(Steps().empty());
+
+    // A camera on its own object, then a camera removed on its own and one removed with its object.
+    auto* alone = GameObject::Create("Alone")->AddComponent<Camera>();
+    GameObject* holder = GameObject::Create("Holder");
+    auto* held = holder->AddComponent<Camera>();
+    held->depth = 1;
+    struct Case {
+        engine::Object* destroyed;
+        const Camera* stillDrawn;  // null: none
+    };
+    Step();
+    ASSERT_EQ(Steps().size(), 2u);
+    for (const Case c : {Case{alone, held}, Case{holder, nullptr}}) {
+        engine::Object::Destroy(c.destroyed);
+        Step(2);
+        if (c.stillDrawn == nullptr) {
+            EXPECT_TRUE(Steps().empty());
+        } else {
+            ASSERT_EQ(Steps().size(), 1u);
+            EXPECT_EQ(Steps()[0].camera, c.stillDrawn);
+        }
+    }
+    GameObject::Create("Late")->AddComponent<Camera>();
+    Step();
+    EXPECT_EQ(Steps().size(), 1u);
+}
+
 TEST_F(RecordingRendererTest, AVolumesVignetteIsAFullScreenPassOnlyWhileActiveAndAboveZero) {
     engine::Vignette* vignette = nullptr;
     BuildScene([&] {
