@@ -27,6 +27,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "game/Register.h"
 #include "game/play/OutlinePostEffect.h"
 
 
@@ -163,6 +164,7 @@ int main(int argc, char** argv) {
     runtimeOptions.dataDir = dataDir.string();
     runtimeOptions.assetRoots = {QH_GENERATED_ASSETS, QH_SOURCE_ASSETS};
     engine::Runtime runtime(runtimeOptions, backend);
+    Quenhollow::Register(runtime.registry());  // the stage, its templates and its start-up routine
     engine::SceneManager::RegisterScene("SdlRenderBench", &BuildScene);
     runtime.Start(scene);
 
