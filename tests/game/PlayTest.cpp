@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "tests/game/ResetGameState.h"
 
 #include <cstdint>
 
@@ -30,9 +31,7 @@ protected:
         ResetStartup();  // later suites start from a clean process state
     }
     static void ResetStartup() {
-        Quenhollow::ApplicationEntryPoint::ResetForTests();
-        Quenhollow::MasterDataManager::ResetForTests();
-        Quenhollow::UserDataManager::ResetForTests();
+        qhtest::ResetGameState();
     }
     qhtest::TempAssets assets;
 };

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "tests/game/ResetGameState.h"
 
 #include <string>
 #include <vector>
@@ -63,9 +64,7 @@ protected:
         ResetStartup();  // later suites start from a clean process state
     }
     static void ResetStartup() {
-        ApplicationEntryPoint::ResetForTests();
-        MasterDataManager::ResetForTests();
-        UserDataManager::ResetForTests();
+        qhtest::ResetGameState();
     }
     void StartGame() { runtime->Start("StartupProbeScene"); }
 

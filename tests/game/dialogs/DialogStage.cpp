@@ -1,4 +1,5 @@
 #include "tests/game/dialogs/DialogStage.h"
+#include "tests/game/ResetGameState.h"
 
 #include <memory>
 
@@ -57,9 +58,7 @@ constexpr const char* kInfos = R"([
 ])";
 
 void ResetProcessState() {
-    Quenhollow::ApplicationEntryPoint::ResetForTests();
-    Quenhollow::MasterDataManager::ResetForTests();
-    Quenhollow::UserDataManager::ResetForTests();
+    qhtest::ResetGameState();
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "tests/game/ResetGameState.h"
 
 #include <algorithm>
 #include <string>
@@ -44,9 +45,7 @@ protected:
         ResetStartup();
     }
     static void ResetStartup() {
-        Quenhollow::ApplicationEntryPoint::ResetForTests();
-        Quenhollow::MasterDataManager::ResetForTests();
-        Quenhollow::UserDataManager::ResetForTests();
+        qhtest::ResetGameState();
     }
 
     engine::GameObject* Find(const std::string& name) const {

@@ -1,4 +1,5 @@
 #include "tests/game/play/PlayTestWorld.h"
+#include "tests/game/ResetGameState.h"
 
 #include <fstream>
 
@@ -43,10 +44,7 @@ void PlayTestWorld::TearDown() {
 }
 
 void PlayTestWorld::ResetStartup() {
-    ApplicationEntryPoint::ResetForTests();
-    Quenhollow::StageLoadFailure::ResetForTests();
-    Quenhollow::MasterDataManager::ResetForTests();
-    Quenhollow::UserDataManager::ResetForTests();
+    qhtest::ResetGameState();
 }
 
 void PlayTestWorld::WriteSettings(int language) {

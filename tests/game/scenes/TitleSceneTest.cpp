@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "tests/game/ResetGameState.h"
 
 #include <algorithm>
 #include <string>
@@ -34,9 +35,7 @@ protected:
         ResetStartup();
     }
     static void ResetStartup() {
-        Quenhollow::ApplicationEntryPoint::ResetForTests();
-        Quenhollow::MasterDataManager::ResetForTests();
-        Quenhollow::UserDataManager::ResetForTests();
+        qhtest::ResetGameState();
     }
     void StartTitle(int language = 0) {
         qhtest::WriteBytes(dataDir / "ConfigUser.json", "{\"Language\":" + std::to_string(language) +
