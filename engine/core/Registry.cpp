@@ -37,6 +37,14 @@ std::vector<std::string> Registry::SceneNames() const {
     return names;
 }
 
+std::vector<std::string> Registry::TemplatePaths() const {
+    std::vector<std::string> paths;
+    paths.reserve(templates_.size());
+    for (const auto& [path, builder] : templates_) paths.push_back(path);
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
 int Registry::FindLayer(std::string_view name) const {
     for (const auto& [layer, layerName] : layers_)
         if (layerName == name) return layer;

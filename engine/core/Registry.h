@@ -33,7 +33,8 @@ public:
     const SceneBuilder* FindScene(const std::string& name) const;
     const TemplateBuilder* FindTemplate(const std::string& path) const;
     const std::vector<StartupRoutine>& startupRoutines() const { return startupRoutines_; }
-    std::vector<std::string> SceneNames() const;  // sorted
+    std::vector<std::string> SceneNames() const;     // sorted
+    std::vector<std::string> TemplatePaths() const;  // sorted
     // The game's layer of that name, or -1.
     int FindLayer(std::string_view name) const;
     const std::string* LayerName(int layer) const;  // null for a layer the game did not name
