@@ -34,6 +34,7 @@
 namespace {
 
 using engine::Color;
+using engine::CreateUIObject;
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
@@ -89,19 +90,19 @@ void BuildScene() {
         go->AddComponent<Animate>()->light = light;
     }
 
-    GameObject* canvas = GameObject::CreateUI("Canvas");
+    GameObject* canvas = CreateUIObject("Canvas");
     canvas->AddComponent<engine::Canvas>();
     auto* root = static_cast<engine::RectTransform*>(canvas->transform());
     root->anchorMin = Vector2(0, 0);
     root->anchorMax = Vector2(1, 1);
     root->sizeDelta = Vector2(0, 0);
     for (int i = 0; i < 6; ++i) {
-        GameObject* panel = GameObject::CreateUI("Panel" + std::to_string(i), canvas->transform());
+        GameObject* panel = CreateUIObject("Panel" + std::to_string(i), canvas->transform());
         auto* rt = static_cast<engine::RectTransform*>(panel->transform());
         rt->anchoredPosition = Vector2(-750.0f + 300.0f * static_cast<float>(i), 420.0f);
         rt->sizeDelta = Vector2(260, 110);
         panel->AddComponent<engine::Image>()->color = Color(0.1f, 0.12f, 0.15f, 0.9f);
-        GameObject* labelObject = GameObject::CreateUI("Label" + std::to_string(i), panel->transform());
+        GameObject* labelObject = CreateUIObject("Label" + std::to_string(i), panel->transform());
         auto* lrt = static_cast<engine::RectTransform*>(labelObject->transform());
         lrt->anchorMin = Vector2(0, 0);
         lrt->anchorMax = Vector2(1, 1);

@@ -28,7 +28,7 @@ void Stretched(GameObject* go) {
 }
 
 Text* Label(Transform* parent, const char* name, const char* text, int fontSize, Vector2 position, Vector2 size) {
-    GameObject* go = GameObject::CreateUI(name, parent);
+    GameObject* go = CreateUIObject(name, parent);
     Placed(go, position, size);
     auto* label = go->AddComponent<Text>();
     label->text = text;
@@ -40,18 +40,18 @@ Text* Label(Transform* parent, const char* name, const char* text, int fontSize,
 
 Ref<GameObject> AdOverlay::Create(int32_t adId, double seconds) {
     if (!World::HasCurrent() || World::Current().activeScene() == nullptr) return nullptr;
-    GameObject* root = GameObject::CreateUI("AdOverlay");
+    GameObject* root = CreateUIObject("AdOverlay");
     Stretched(root);
     root->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
 
-    GameObject* panel = GameObject::CreateUI("AdPanel", root->transform());
+    GameObject* panel = CreateUIObject("AdPanel", root->transform());
     Stretched(panel);
     panel->AddComponent<Image>()->color = Color(0.16f, 0.17f, 0.19f, 1.0f);
 
     Label(root->transform(), "AdTitle", "Advertisement", 72, Vector2(0, 120), Vector2(1200, 140))->bold = true;
     Text* countdown = Label(root->transform(), "AdCountdown", "", 48, Vector2(0, -20), Vector2(600, 100));
 
-    GameObject* close = GameObject::CreateUI("AdCloseButton", root->transform());
+    GameObject* close = CreateUIObject("AdCloseButton", root->transform());
     auto* closeRect = Placed(close, Vector2(-70, -70), Vector2(100, 100));
     closeRect->anchorMin = closeRect->anchorMax = Vector2(1, 1);  // the top right corner, as ads have it
     close->AddComponent<Image>()->color = Color(0.30f, 0.32f, 0.36f, 1.0f);

@@ -8,26 +8,26 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
-GameObject* GameObject::CreateIn(std::string name, Transform* parent, bool rect) {
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    return Create(std::move(name), std::make_unique<Transform>(), parent);
+}
+
+GameObject* GameObject::Create(std::string name, std::unique_ptr<Transform> transform, Transform* parent) {
+    if (transform == nullptr) throw std::invalid_argument("GameObject \"" + name + "\": needs a transform to be placed by");
     Scene* scene = parent != nullptr ? parent->gameObject()->scene() : World::Current().activeScene();
     if (scene == nullptr) throw std::logic_error("GameObject \"" + name + "\": no scene is loaded to create it in");
-    GameObject* go = scene->Adopt(std::unique_ptr<GameObject>(new GameObject(std::move(name), scene, rect)));
+    GameObject* go = scene->Adopt(std::unique_ptr<GameObject>(new GameObject(std::move(name), scene, std::move(transform))));
     if (parent != nullptr) go->transform()->SetParent(parent, false);
     return go;
 }
 
-GameObject* GameObject::Create(std::string name, Transform* parent) { return CreateIn(std::move(name), parent, false); }
-
-GameObject* GameObject::CreateUI(std::string name, Transform* parent) { return CreateIn(std::move(name), parent, true); }
-
-GameObject::GameObject(std::string name, Scene* scene, bool rect) : name_(std::move(name)), scene_(scene) {
-    std::unique_ptr<Transform> t = rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
-    transform_ = t.get();
-    Attach(std::move(t));
+GameObject::GameObject(std::string name, Scene* scene, std::unique_ptr<Transform> transform)
+    : name_(std::move(name)), scene_(scene) {
+    transform_ = transform.get();
+    Attach(std::move(transform));
 }
 
 GameObject::~GameObject() {

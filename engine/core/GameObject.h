@@ -19,8 +19,9 @@ class GameObject final : public Object {
 public:
     // Creates an active object in the active scene (or under parent, in the parent's scene).
     static GameObject* Create(std::string name, Transform* parent = nullptr);
-    // Same, with a RectTransform for interface elements.
-    static GameObject* CreateUI(std::string name, Transform* parent = nullptr);
+    // Same, placed by the given transform (the interface makes its elements with a RectTransform:
+    // see CreateUIObject).
+    static GameObject* Create(std::string name, std::unique_ptr<Transform> transform, Transform* parent);
 
     ~GameObject() override;
 
@@ -62,8 +63,7 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
 private:
-    GameObject(std::string name, Scene* scene, bool rect);
-    static GameObject* CreateIn(std::string name, Transform* parent, bool rect);
+    GameObject(std::string name, Scene* scene, std::unique_ptr<Transform> transform);
     void RequestDestroy() override;
     void Attach(std::unique_ptr<Component> component);
     void RefreshActiveInHierarchy(bool parentActive);

@@ -1,5 +1,8 @@
 #include "engine/ui/RectTransform.h"
 
+#include <memory>
+#include <utility>
+
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -21,6 +24,10 @@ Vector4 RectTransform::WorldRect() const {
     const Vector2 canvas = Canvas::LogicalSize();
     const Vector4 p = parentRect != nullptr ? parentRect->WorldRect() : Vector4(0, 0, canvas.x, canvas.y);
     return RectIn(p);
+}
+
+GameObject* CreateUIObject(std::string name, Transform* parent) {
+    return GameObject::Create(std::move(name), std::make_unique<RectTransform>(), parent);
 }
 
 }  // namespace engine

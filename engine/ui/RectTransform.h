@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -19,5 +22,9 @@ public:
     // Rectangle in canvas units, walking up to the canvas root.
     Vector4 WorldRect() const;
 };
+
+// Creates an active interface element: a game object placed by a RectTransform, in the active
+// scene (or under parent, in the parent's scene).
+GameObject* CreateUIObject(std::string name, Transform* parent = nullptr);
 
 }  // namespace engine

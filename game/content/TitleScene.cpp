@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/rx/Disposable.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiStreams.h"
 #include "game/content/AudioRig.h"
 #include "game/content/UiKit.h"
@@ -95,7 +96,7 @@ void BuildTitleScene() {
                             "封鎖された施設。八つの部屋。十分間。出口はひとつ。"});
 
     // The button set starts folded (scale 0 across) and grows in when the opening has faded in.
-    engine::GameObject* buttonSet = engine::GameObject::CreateUI("ButtonSet", root);
+    engine::GameObject* buttonSet = engine::CreateUIObject("ButtonSet", root);
     ui::Place(buttonSet, Vector2(0, -110), Vector2(480, 260));
     buttonSet->transform()->localScale = engine::Vector3(0.0f, 1.0f, 1.0f);
     engine::Button* start = MakeTitleButton(buttonSet->transform(), "StartButton", "Start", "スタート", 70,

@@ -6,13 +6,14 @@
 
 namespace Quenhollow::content::ui {
 
+using engine::CreateUIObject;
 using engine::GameObject;
 using engine::Vector2;
 
 engine::RectTransform* Rect(GameObject* go) { return static_cast<engine::RectTransform*>(go->transform()); }
 
 GameObject* MakeCanvas(const std::string& name, int sortingOrder) {
-    GameObject* go = GameObject::CreateUI(name);
+    GameObject* go = CreateUIObject(name);
     go->AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
     Stretch(go);
     return go;
@@ -34,7 +35,7 @@ void Place(GameObject* go, Vector2 position, Vector2 size) {
 
 engine::Image* MakePanel(engine::Transform* parent, const std::string& name, engine::Color color, Vector2 position,
                          Vector2 size) {
-    GameObject* go = GameObject::CreateUI(name, parent);
+    GameObject* go = CreateUIObject(name, parent);
     Place(go, position, size);
     auto* image = go->AddComponent<engine::Image>();
     image->color = color;
@@ -42,7 +43,7 @@ engine::Image* MakePanel(engine::Transform* parent, const std::string& name, eng
 }
 
 engine::Image* MakeBlocker(engine::Transform* parent, const std::string& name) {
-    GameObject* go = GameObject::CreateUI(name, parent);
+    GameObject* go = CreateUIObject(name, parent);
     Stretch(go);
     auto* image = go->AddComponent<engine::Image>();
     image->color = palette::Dim;
@@ -51,7 +52,7 @@ engine::Image* MakeBlocker(engine::Transform* parent, const std::string& name) {
 
 engine::Text* MakeLabel(engine::Transform* parent, const std::string& name, const std::string& text, int fontSize,
                         Vector2 position, Vector2 size, engine::TextAnchor alignment) {
-    GameObject* go = GameObject::CreateUI(name, parent);
+    GameObject* go = CreateUIObject(name, parent);
     Place(go, position, size);
     auto* label = go->AddComponent<engine::Text>();
     label->text = text;
@@ -62,7 +63,7 @@ engine::Text* MakeLabel(engine::Transform* parent, const std::string& name, cons
 }
 
 engine::Image* MakePicture(engine::Transform* parent, const std::string& name, Vector2 position, Vector2 size) {
-    GameObject* go = GameObject::CreateUI(name, parent);
+    GameObject* go = CreateUIObject(name, parent);
     Place(go, position, size);
     auto* image = go->AddComponent<engine::Image>();
     image->preserveAspect = true;
@@ -72,7 +73,7 @@ engine::Image* MakePicture(engine::Transform* parent, const std::string& name, V
 
 engine::Button* MakeButton(engine::Transform* parent, const std::string& name, const std::string& caption,
                            Vector2 position, Vector2 size, int fontSize) {
-    GameObject* go = GameObject::CreateUI(name, parent);
+    GameObject* go = CreateUIObject(name, parent);
     Place(go, position, size);
     go->AddComponent<engine::Image>()->color = palette::ButtonFace;
     auto* button = go->AddComponent<engine::Button>();
@@ -93,7 +94,7 @@ void Localize(engine::Text* label, std::vector<std::string> texts) {
 
 engine::Toggle* MakeToggle(engine::Transform* parent, const std::string& name, const std::string& caption,
                            Vector2 position, Vector2 size) {
-    GameObject* go = GameObject::CreateUI(name, parent);
+    GameObject* go = CreateUIObject(name, parent);
     Place(go, position, size);
     go->AddComponent<engine::Image>()->color = palette::ButtonFace;
     auto* toggle = go->AddComponent<engine::Toggle>();
@@ -104,7 +105,7 @@ engine::Toggle* MakeToggle(engine::Transform* parent, const std::string& name, c
 }
 
 engine::InputField* MakeInputField(engine::Transform* parent, const std::string& name, Vector2 position, Vector2 size) {
-    GameObject* go = GameObject::CreateUI(name, parent);
+    GameObject* go = CreateUIObject(name, parent);
     Place(go, position, size);
     go->AddComponent<engine::Image>()->color = palette::Field;
     return go->AddComponent<engine::InputField>();

@@ -1,6 +1,6 @@
 #include "game/dialogs/GameOverDialog.h"
 
-#include "engine/core/SceneLoadAsync.h"
+#include "engine/tasks/SceneLoadAsync.h"
 #include "engine/core/SceneManager.h"
 #include "game/data/Const.h"
 #include "game/dialogs/DialogKit.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/SceneLoadAsync.h"
+#include "engine/tasks/SceneLoadAsync.h"
 #include "game/data/Const.h"
 #include "game/dialogs/DialogKit.h"
 

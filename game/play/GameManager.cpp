@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
-#include "engine/core/SceneLoadAsync.h"
+#include "engine/tasks/SceneLoadAsync.h"
 #include "engine/core/Time.h"
 #include "engine/fps/FirstPersonController.h"
 #include "engine/physics/CharacterController.h"

@@ -6,7 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Ref.h"
-#include "engine/core/SceneLoadAsync.h"
+#include "engine/tasks/SceneLoadAsync.h"
 #include "engine/rx/Observable.h"
 #include "engine/tasks/CancellationTokenOnDestroy.h"
 #include "engine/tasks/Waits.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiStreams.h"
 #include "game/content/UiKit.h"
 #include "game/play/CurrentAreaDispController.h"
@@ -17,6 +18,7 @@ namespace Quenhollow::content::stage {
 
 namespace {
 
+using engine::CreateUIObject;
 using engine::GameObject;
 using engine::Vector2;
 
@@ -64,7 +66,7 @@ GameObject* BuildHud() {
     engine::Image* background = ui::MakePanel(root, "MapPanel", ui::palette::Window, Vector2(0, 20), Vector2(1120, 780));
     ui::MakeLabel(background->transform(), "MapTitle", "MAP", 40, Vector2(0, 340), Vector2(600, 60));
 
-    GameObject* list = GameObject::CreateUI("SpotList", root);
+    GameObject* list = CreateUIObject("SpotList", root);
     ui::Place(list, Vector2(0, 30), Vector2(1000, 540));
     auto* spotList = list->AddComponent<SpotListController>();
     for (int i = 0; i < 8; ++i) {

@@ -12,7 +12,7 @@ using engine::Vector2;
 }  // namespace
 
 engine::GameObject* BuildPickedupItemIcon() {
-    engine::GameObject* root = engine::GameObject::CreateUI("PickedupItemIcon");
+    engine::GameObject* root = engine::CreateUIObject("PickedupItemIcon");
     ui::Place(root, Vector2(0, 0), Vector2(120, 120));
     root->AddComponent<engine::Image>()->color = ui::palette::ButtonFace;
     auto* icon = root->AddComponent<PickedupItemIcon>();

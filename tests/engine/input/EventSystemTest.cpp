@@ -13,6 +13,7 @@
 
 namespace {
 
+using engine::CreateUIObject;
 using engine::GameObject;
 
 // A camera at the origin looking down +Z at a box 5 m away, and a button in the middle of the
@@ -29,9 +30,9 @@ protected:
             trigger = box->AddComponent<engine::PointerTrigger>();
             trigger->onPointerDown.Connect([this](const engine::PointerEventData&) { ++boxPresses; });
             if (!withButton) return;
-            auto* canvas = GameObject::CreateUI("Canvas");
+            auto* canvas = CreateUIObject("Canvas");
             canvas->AddComponent<engine::Canvas>();
-            auto* b = GameObject::CreateUI("OkButton", canvas->transform());
+            auto* b = CreateUIObject("OkButton", canvas->transform());
             static_cast<engine::RectTransform*>(b->transform())->sizeDelta = engine::Vector2(200, 100);
             b->AddComponent<engine::Image>();
             button = b->AddComponent<engine::Button>();

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneLoadAsync.h"
+#include "engine/tasks/SceneLoadAsync.h"
 #include "engine/core/Time.h"
 #include "engine/resources/ResourcesAsync.h"
 #include "engine/tasks/Task.h"

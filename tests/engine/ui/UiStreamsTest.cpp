@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiStreams.h"
 #include "tests/support/TestWorld.h"
 
@@ -10,7 +11,7 @@ class UiStreamsTest : public qhtest::TestWorld {};
 
 TEST_F(UiStreamsTest, ClicksFlowUntilDisposedAndDisposingAfterTheButtonIsGoneIsHarmless) {
     engine::Button* button = nullptr;
-    BuildScene([&] { button = engine::GameObject::CreateUI("B")->AddComponent<engine::Button>(); });
+    BuildScene([&] { button = engine::CreateUIObject("B")->AddComponent<engine::Button>(); });
     int clicks = 0;
     engine::Disposable sub = engine::OnClickAsObservable(button).Subscribe([&](const engine::Unit&) { ++clicks; });
     button->onClick.Raise();
@@ -23,7 +24,7 @@ TEST_F(UiStreamsTest, ClicksFlowUntilDisposedAndDisposingAfterTheButtonIsGoneIsH
 
 TEST_F(UiStreamsTest, ToggleFlipsBeforeItsClickStreamFires) {
     engine::Toggle* toggle = nullptr;
-    BuildScene([&] { toggle = engine::GameObject::CreateUI("T")->AddComponent<engine::Toggle>(); });
+    BuildScene([&] { toggle = engine::CreateUIObject("T")->AddComponent<engine::Toggle>(); });
     Step();
     bool seen = false;
     auto sub = engine::OnPointerClickAsObservable(toggle).Subscribe([&](const engine::Unit&) { seen = toggle->isOn; });

@@ -7,6 +7,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/dialogs/DialogBase.h"
 #include "tests/support/TestWorld.h"
 
@@ -43,9 +44,9 @@ protected:
         BuildScene([this] {
             engine::GameObject* root = engine::GameObject::Create("Probe");
             auto* probe = root->AddComponent<ProbeDialog>();
-            probe->ok = engine::GameObject::CreateUI("Ok", root->transform())->AddComponent<engine::Button>();
-            probe->cancel = engine::GameObject::CreateUI("Cancel", root->transform())->AddComponent<engine::Button>();
-            probe->other = engine::GameObject::CreateUI("Other", root->transform())->AddComponent<engine::Button>();
+            probe->ok = engine::CreateUIObject("Ok", root->transform())->AddComponent<engine::Button>();
+            probe->cancel = engine::CreateUIObject("Cancel", root->transform())->AddComponent<engine::Button>();
+            probe->other = engine::CreateUIObject("Other", root->transform())->AddComponent<engine::Button>();
             dialog = probe;
         });
         Step();  // the start step wires the buttons

@@ -9,6 +9,7 @@
 #include "engine/tasks/Task.h"
 #include "engine/tasks/Waits.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/content/AudioRig.h"
 #include "game/data/DataLookup.h"
 #include "game/dialogs/DialogBase.h"
@@ -37,18 +38,18 @@ constexpr const char* kPlainPath = "Prefabs/Test/PlainPanel";
 
 void RegisterProbeTemplates() {
     engine::Resources::RegisterTemplate(kProbePath, [] {
-        engine::GameObject* root = engine::GameObject::CreateUI("KitProbe");
+        engine::GameObject* root = engine::CreateUIObject("KitProbe");
         auto* probe = root->AddComponent<KitProbe>();
-        probe->_okButton = engine::GameObject::CreateUI("Ok", root->transform())->AddComponent<engine::Button>();
+        probe->_okButton = engine::CreateUIObject("Ok", root->transform())->AddComponent<engine::Button>();
         probe->SetEnabled(false);
         return root;
     });
     engine::Resources::RegisterTemplate(kUnsetPath, [] {
-        engine::GameObject* root = engine::GameObject::CreateUI("KitProbe");
+        engine::GameObject* root = engine::CreateUIObject("KitProbe");
         root->AddComponent<KitProbe>();
         return root;
     });
-    engine::Resources::RegisterTemplate(kPlainPath, [] { return engine::GameObject::CreateUI("PlainPanel"); });
+    engine::Resources::RegisterTemplate(kPlainPath, [] { return engine::CreateUIObject("PlainPanel"); });
 }
 
 // Opens the probe, and ends a second after it has opened.

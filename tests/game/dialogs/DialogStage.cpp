@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "game/content/AudioRig.h"
 #include "game/content/UiKit.h"
 #include "game/data/ApplicationEntryPoint.h"
@@ -72,7 +73,7 @@ void DialogStage::SetUp() {
         [this] {
             namespace ui = Quenhollow::content::ui;
             engine::GameObject* hud = ui::MakeCanvas("Hud", 0);
-            engine::GameObject* bar = engine::GameObject::CreateUI("InventoryBar", hud->transform());
+            engine::GameObject* bar = engine::CreateUIObject("InventoryBar", hud->transform());
             ui::Place(bar, engine::Vector2(0, -480), engine::Vector2(1400, 140));
             inventoryBar = bar;
 

@@ -38,6 +38,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::Color;
+using engine::CreateUIObject;
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
@@ -87,7 +88,7 @@ void MakePointLight(Vector3 position, Color color, float range, float intensity 
 }
 
 GameObject* MakeCanvas(const std::string& name, int order) {
-    GameObject* go = GameObject::CreateUI(name);
+    GameObject* go = CreateUIObject(name);
     go->AddComponent<engine::Canvas>()->sortingOrder = order;
     auto* rt = static_cast<engine::RectTransform*>(go->transform());
     rt->anchorMin = Vector2(0, 0);
@@ -97,7 +98,7 @@ GameObject* MakeCanvas(const std::string& name, int order) {
 }
 
 GameObject* MakeElement(GameObject* parent, const std::string& name, Vector2 position, Vector2 size) {
-    GameObject* go = GameObject::CreateUI(name, parent->transform());
+    GameObject* go = CreateUIObject(name, parent->transform());
     auto* rt = static_cast<engine::RectTransform*>(go->transform());
     rt->anchoredPosition = position;
     rt->sizeDelta = size;

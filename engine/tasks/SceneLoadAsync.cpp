@@ -1,4 +1,4 @@
-#include "engine/core/SceneLoadAsync.h"
+#include "engine/tasks/SceneLoadAsync.h"
 
 #include "engine/core/World.h"
 #include "engine/tasks/CompletionSource.h"
