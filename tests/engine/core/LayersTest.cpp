@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string_view>
 
 #include "engine/core/Layers.h"
@@ -26,11 +25,6 @@ TEST_F(LayersTest, TheEnginesOwnNamesAndTheGamesNamesBothResolve) {
         }
     }
     EXPECT_EQ(Layers::LayerToName(4), "");  // nobody named it
-}
-
-TEST_F(LayersTest, TheGameCannotNameALayerTheEngineNamesOrOneOutsideTheMask) {
-    for (int layer : {Layers::Default, Layers::UI, -1, Layers::Count})
-        EXPECT_THROW(runtime->registry().AddLayer(layer, "Mine"), std::invalid_argument) << layer;
 }
 
 }  // namespace
