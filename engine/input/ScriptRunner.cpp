@@ -39,10 +39,8 @@ void ScriptRunner::Fail(const ScriptCommand& command, const std::string& why) co
 }
 
 void ScriptRunner::RunFrame() {
-    if (!keyToRelease_.empty()) {
-        Input::SetKey(keyToRelease_, false);
-        keyToRelease_.clear();
-    }
+    for (const std::string& key : keysToRelease_) Input::SetKey(key, false);
+    keysToRelease_.clear();
     if (dragFrames_ > 0) {
         Input::SetMouseButton(0, true);
         Input::AddAxis("Mouse X", dragX_);
@@ -83,7 +81,7 @@ void ScriptRunner::Execute(const ScriptCommand& command) {
     }
     case Verb::Key:
         Input::SetKey(command.name, true);
-        keyToRelease_ = command.name;
+        keysToRelease_.push_back(command.name);
         break;
     case Verb::Wheel:
         Input::AddAxis("Mouse ScrollWheel", command.x);

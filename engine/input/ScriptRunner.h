@@ -41,7 +41,7 @@ private:
     long waitFrames_ = 0;
     long dragFrames_ = 0;
     float dragX_ = 0, dragY_ = 0;
-    std::string keyToRelease_;
+    std::vector<std::string> keysToRelease_;  // every key of the frame goes up in the next
     bool releaseButton_ = false;
 };
 

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptRunner.h"
+#include "engine/ui/Button.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Input;
+using engine::ScriptRunner;
+
+// Writes down, every frame, what the player does in that frame as game code sees it.
+class Watcher : public engine::Component {
+public:
+    std::vector<std::string> frames;
+
+protected:
+    void Update() override {
+        std::string seen;
+        for (const char* key : {"a", "b"}) {
+            if (Input::GetKeyDown(key)) seen += std::string(key) + " down ";
+            if (Input::GetKey(key)) seen += std::string(key) + " held ";
+        }
+        if (const float wheel = Input::GetAxis("Mouse ScrollWheel"); wheel != 0.0f) seen += "wheel " + std::to_string(wheel) + " ";
+        frames.push_back(seen);
+    }
+};
+
+class ScriptRunnerTest : public qhtest::TestWorld {
+protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        BuildScene([this] { watcher = GameObject::Create("Watcher")->AddComponent<Watcher>(); });
+    }
+    // Plays the script for `frames` frames and gives what each of them saw.
+    std::vector<std::string> Play(const std::string& script, int frames) {
+        runtime->SetScript(ScriptRunner::FromText(script));
+        Step(frames);
+        return watcher->frames;
+    }
+    Watcher* watcher = nullptr;
+};
+
+TEST_F(ScriptRunnerTest, AKeyGoesDownInItsFrameAndUpInTheNext) {
+    EXPECT_EQ(Play("key a\nwait 2", 3), (std::vector<std::string>{"a down a held ", "", ""}));
+}
+
+TEST_F(ScriptRunnerTest, EveryKeyOfOneFrameIsLetGoInTheNext) {
+    EXPECT_EQ(Play("key a\nkey b\nwait 2", 3), (std::vector<std::string>{"a down a held b down b held ", "", ""}));
+}
+
+TEST_F(ScriptRunnerTest, TheWheelTurnsForItsFrameOnlyAndTurnsOfOneFrameAddUp) {
+    EXPECT_EQ(Play("wheel 0.5\nwheel 1\nwait 1\nwheel -2", 4),
+              (std::vector<std::string>{"wheel 1.500000 ", "", "wheel -2.000000 ", ""}));
+}
+
+TEST_F(ScriptRunnerTest, AWaitOfNFramesLetsNWholeFramesPassBeforeTheNextCommand) {
+    struct Case {
+        int frames;
+        int keyFrame;  // the frame (from 0) in which the key after the wait goes down
+    };
+    for (const Case c : {Case{0, 0}, Case{1, 2}, Case{3, 4}}) {
+        watcher->frames.clear();
+        const auto seen = Play("wait " + std::to_string(c.frames) + "\nkey a\nwait 1", 6);
+        for (int frame = 0; frame < 6; ++frame)
+            EXPECT_EQ(seen[static_cast<size_t>(frame)] == "a down a held ", frame == c.keyFrame)
+                << "wait " << c.frames << ", frame " << frame;
+    }
+}
+
+TEST_F(ScriptRunnerTest, ItIsFinishedOnceTheLastCommandHasRunAndTheLastWaitHasPassed) {
+    ScriptRunner script = ScriptRunner::FromText("key a\nwait 2");
+    std::vector<bool> finished;
+    for (int frame = 0; frame < 4; ++frame) {
+        finished.push_back(script.finished());
+        script.RunFrame();
+    }
+    EXPECT_EQ(finished, (std::vector<bool>{false, false, false, true}));
+    EXPECT_TRUE(ScriptRunner::FromText("# only a comment\n").finished());
+}
+
+TEST_F(ScriptRunnerTest, ARegisteredCommandGetsItsWordsAndItsFailureIsLoggedWithTheLineWhileTheScriptGoesOn) {
+    std::vector<std::vector<std::string>> calls;
+    ScriptRunner::RegisterCommand("say", [&](const std::vector<std::string>& args) {
+        if (args.empty()) throw std::invalid_argument("say needs words");
+        calls.push_back(args);
+    });
+    Play("say hello there\nsay\nkey a", 1);
+    EXPECT_EQ(calls, (std::vector<std::vector<std::string>>{{"hello", "there"}}));
+    EXPECT_TRUE(log.Contains("script:2: say needs words"));
+    EXPECT_EQ(watcher->frames.front(), "a down a held ");
+}
+
+TEST_F(ScriptRunnerTest, ACommandRegisteredAfterTheScriptWasReadIsUnknownToIt) {
+    ScriptRunner early = ScriptRunner::FromText("late 1");
+    int calls = 0;
+    ScriptRunner::RegisterCommand("late", [&](const std::vector<std::string>&) { ++calls; });
+    runtime->SetScript(std::move(early));
+    Step();
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(log.Contains("script:1: unknown command \"late\""));
+}
+
+TEST_F(ScriptRunnerTest, HoverAndUnhoverReachTheNamedObjectAndAnInactiveOneIsNotFound) {
+    std::vector<std::string> events;
+    BuildScene([&] {
+        auto* trigger = GameObject::Create("Lamp")->AddComponent<engine::PointerTrigger>();
+        trigger->onPointerEnter.Connect([&](const engine::PointerEventData&) { events.push_back("enter"); });
+        trigger->onPointerExit.Connect([&](const engine::PointerEventData&) { events.push_back("exit"); });
+        GameObject::Create("Hidden")->SetActive(false);
+    });
+    runtime->SetScript(ScriptRunner::FromText("hover Lamp\nunhover Lamp\nclick Hidden"));
+    Step();
+    EXPECT_EQ(events, (std::vector<std::string>{"enter", "exit"}));
+    EXPECT_TRUE(log.Contains("script:3: no active object named \"Hidden\""));
+}
+
+TEST_F(ScriptRunnerTest, AScriptFileIsReadWithItsNameInEachErrorAndAMissingOneThrowsNamingIt) {
+    const std::string file = (dataDir / "play.script").string();
+    std::ofstream(file) << "wait 1\nwait x\n";
+    ScriptRunner::FromFile(file);
+    EXPECT_TRUE(log.Contains(file + ":2: wait needs a frame count of 0 or more, not \"x\""));
+    const std::string missing = (dataDir / "missing.script").string();
+    try {
+        ScriptRunner::FromFile(missing);
+        FAIL() << "a missing script was read";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(missing), std::string::npos) << e.what();
+    }
+}
+
+}  // namespace
