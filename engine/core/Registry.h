@@ -1,10 +1,13 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/core/GameState.h"
 
 namespace engine {
 
@@ -18,8 +21,9 @@ using TemplateBuilder = std::function<GameObject*()>;
 using StartupRoutine = std::function<void()>;
 
 // What a game is made of, by name: its scenes, its templates (prefabs by resource path) and the
-// routines that run before its first scene. The game fills it in one place at start; the runtime
-// owns it and looks things up in it. A later entry of one name replaces the earlier one.
+// routines that run before its first scene, and the game's own state for the run. The game fills
+// it in one place at start; the runtime owns it and looks things up in it. A later entry of one
+// name replaces the earlier one.
 class Registry {
 public:
     void AddScene(const std::string& name, SceneBuilder builder);
@@ -28,6 +32,8 @@ public:
     // Names one of the game's layers; throws std::invalid_argument for a number outside the
     // layers or one the engine names itself.
     void AddLayer(int layer, const std::string& name);
+    // The game's state for the run; replaces (and ends) any earlier one.
+    void SetGameState(std::unique_ptr<GameState> state) { gameState_ = std::move(state); }
 
     // Null when nothing of that name is listed.
     const SceneBuilder* FindScene(const std::string& name) const;
@@ -38,12 +44,14 @@ public:
     // The game's layer of that name, or -1.
     int FindLayer(std::string_view name) const;
     const std::string* LayerName(int layer) const;  // null for a layer the game did not name
+    GameState* gameState() const { return gameState_.get(); }  // null until the game sets one
 
 private:
     std::unordered_map<std::string, SceneBuilder> scenes_;
     std::unordered_map<std::string, TemplateBuilder> templates_;
     std::vector<StartupRoutine> startupRoutines_;
     std::map<int, std::string> layers_;
+    std::unique_ptr<GameState> gameState_;
 };
 
 }  // namespace engine

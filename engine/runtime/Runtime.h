@@ -52,6 +52,8 @@ public:
 
     // The game's scenes, templates and start-up routines; the game fills it before Start.
     Registry& registry() { return registry_; }
+    // The game's state for this run (set in the registry by the game), or null when it set none.
+    GameState* gameState() const { return registry_.gameState(); }
 
     // Runs the registry's start-up routines (once per runtime) and builds the first scene.
     void Start(const std::string& firstScene);
@@ -101,7 +103,10 @@ private:
     std::mt19937 random_;                 // the game's random numbers
     ApplicationState application_;        // name, data folder, quit request; opens URLs through the backend
     std::vector<std::string> resourceRoots_;  // resource roots
-    Registry registry_;                   // the game's scenes, templates, start-up routines
+    // The game's scenes, templates, start-up routines, and the game's slot: its state for the run,
+    // which so ends after the world and the scheduler (a component's OnDestroy and a task ended
+    // at shutdown may still read it).
+    Registry registry_;
     InputState input_;                    // input
     std::unordered_map<std::string, ScriptRunner::Command> scriptCommands_;  // extra script verbs
     std::vector<AudioSource*> playingSources_;  // what the audio backend mixes
