@@ -13,8 +13,7 @@
 #include "engine/core/Application.h"
 #include "engine/runtime/Runtime.h"
 #include "game/data/ApplicationEntryPoint.h"
-#include "game/data/MasterDataManager.h"
-#include "game/data/UserDataManager.h"
+#include "game/data/GameData.h"
 
 namespace {
 
@@ -36,11 +35,9 @@ public:
         std::error_code ec;
         fs::remove_all(dataDir_, ec);
     }
-    // One start-up as a fresh process would run it; false when it failed.
+    // One start-up as a fresh run would do it, over fresh game data; false when it failed.
     bool RunStartup() {
-        Quenhollow::ApplicationEntryPoint::ResetForTests();
-        Quenhollow::MasterDataManager::ResetForTests();
-        Quenhollow::UserDataManager::ResetForTests();
+        runtime_->registry().SetGameState(std::make_unique<Quenhollow::GameData>());
         Quenhollow::ApplicationEntryPoint::InitializeAsync();
         return Quenhollow::ApplicationEntryPoint::InitializedList().at(InitItem::LoadMasterData);
     }

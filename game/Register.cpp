@@ -1,11 +1,14 @@
 #include "game/Register.h"
 
+#include <memory>
+
 #include "engine/core/Registry.h"
 #include "game/ads/HintDialog.h"
 #include "game/content/Scenes.h"
 #include "game/content/templates/Templates.h"
 #include "game/data/ApplicationEntryPoint.h"
 #include "game/data/Const.h"
+#include "game/data/GameData.h"
 #include "game/dialogs/ConfigDialog.h"
 #include "game/dialogs/ConfirmDialog.h"
 #include "game/dialogs/CorrectDialog.h"
@@ -26,6 +29,8 @@
 namespace Quenhollow {
 
 void Register(engine::Registry& registry) {
+    // The run's tables, settings, start-up flags and scene-manager cache, fresh for each runtime.
+    registry.SetGameState(std::make_unique<GameData>());
     registry.AddStartupRoutine(&ApplicationEntryPoint::InitializeAsync);
 
     NameLayers(registry);

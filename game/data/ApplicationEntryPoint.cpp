@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/resources/Resources.h"
+#include "game/data/GameData.h"
 #include "game/data/GameInfo.h"
 #include "game/data/MasterDataManager.h"
 #include "game/data/UserDataManager.h"
@@ -13,10 +14,6 @@
 namespace Quenhollow {
 
 namespace {
-
-std::map<InitItem, bool> InitialFlags() {
-    return {{InitItem::AudioManager, false}, {InitItem::TimelineManager, false}, {InitItem::LoadMasterData, false}};
-}
 
 std::string LoadText(const std::string& path) {
     const auto asset = engine::Resources::Load<engine::TextAsset>(path);
@@ -26,11 +23,11 @@ std::string LoadText(const std::string& path) {
 
 }  // namespace
 
-std::map<InitItem, bool>& ApplicationEntryPoint::Flags() {
-    // Made on first use, so it exists before any scene component or the start-up routine asks.
-    static std::map<InitItem, bool> flags = InitialFlags();
-    return flags;
-}
+const std::map<InitItem, bool>& ApplicationEntryPoint::InitializedList() { return GameData::Current().startup.flags; }
+
+void ApplicationEntryPoint::SetInitializedFlg(InitItem item, bool flg) { GameData::Current().startup.flags[item] = flg; }
+
+const std::optional<std::string>& ApplicationEntryPoint::StartupFailure() { return GameData::Current().startup.failure; }
 
 void ApplicationEntryPoint::InitializeAsync() {
     engine::Debug::Log("初期化開始");
@@ -51,20 +48,15 @@ void ApplicationEntryPoint::InitializeAsync() {
     } catch (const std::exception& e) {
         // Nothing retries; the message stays where the title and the game manager can see it.
         engine::Debug::LogException(e);
-        startupFailure_ = e.what();
+        GameData::Current().startup.failure = e.what();
         return;
     } catch (...) {
         engine::Debug::LogException(std::current_exception());
-        startupFailure_ = "unknown failure";
+        GameData::Current().startup.failure = "unknown failure";
         return;
     }
     engine::Debug::Log("初期化完了");
     SetInitializedFlg(InitItem::LoadMasterData, true);
-}
-
-void ApplicationEntryPoint::ResetForTests() {
-    Flags() = InitialFlags();
-    startupFailure_.reset();
 }
 
 }  // namespace Quenhollow

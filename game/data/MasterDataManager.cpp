@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/json/JsonReader.h"
+#include "game/data/GameData.h"
 
 namespace Quenhollow {
 
@@ -40,47 +41,40 @@ const MasterTable<R>& Loaded(const std::optional<MasterTable<R>>& table, const c
     return *table;
 }
 
+GameData::MasterTables& Tables() { return GameData::Current().masters; }
+
 }  // namespace
 
 const MasterTable<QuestionItemMaster>& MasterDataManager::QuestionItemMasters() {
-    return Loaded(questionItemMasters_, kQuestionItemSource);
+    return Loaded(Tables().questionItems, kQuestionItemSource);
 }
-const MasterTable<LetterMaster>& MasterDataManager::LetterMasters() { return Loaded(letterMasters_, kLetterSource); }
+const MasterTable<LetterMaster>& MasterDataManager::LetterMasters() { return Loaded(Tables().letters, kLetterSource); }
 const MasterTable<PickupItemMaster>& MasterDataManager::PickupItemMasters() {
-    return Loaded(pickupItemMasters_, kPickupItemSource);
+    return Loaded(Tables().pickupItems, kPickupItemSource);
 }
 const MasterTable<LockedItemMaster>& MasterDataManager::LockedItemMasters() {
-    return Loaded(lockedItemMasters_, kLockedItemSource);
+    return Loaded(Tables().lockedItems, kLockedItemSource);
 }
 const MasterTable<ScenarioEventMaster>& MasterDataManager::ScenarioEventMasters() {
-    return Loaded(scenarioEventMasters_, kScenarioEventSource);
+    return Loaded(Tables().scenarioEvents, kScenarioEventSource);
 }
 const MasterTable<InfoItemMaster>& MasterDataManager::InfoItemMasters() {
-    return Loaded(infoItemMasters_, kInfoItemSource);
+    return Loaded(Tables().infoItems, kInfoItemSource);
 }
-const MasterTable<TestMaster>& MasterDataManager::TestMasters() { return Loaded(testMasters_, kTestSource); }
+const MasterTable<TestMaster>& MasterDataManager::TestMasters() { return Loaded(Tables().tests, kTestSource); }
 
 void MasterDataManager::SyncJsonToClient(const std::string& questionItemData, const std::string& letterData,
                                          const std::string& pickupItemData, const std::string& lockedItemData,
                                          const std::string& scenarioEventData, const std::string& infoItemData,
                                          const std::string& testData) {
-    questionItemMasters_ = ParseTable<QuestionItemMaster>(questionItemData, kQuestionItemSource);
-    letterMasters_ = ParseTable<LetterMaster>(letterData, kLetterSource);
-    pickupItemMasters_ = ParseTable<PickupItemMaster>(pickupItemData, kPickupItemSource);
-    lockedItemMasters_ = ParseTable<LockedItemMaster>(lockedItemData, kLockedItemSource);
-    scenarioEventMasters_ = ParseTable<ScenarioEventMaster>(scenarioEventData, kScenarioEventSource);
-    infoItemMasters_ = ParseTable<InfoItemMaster>(infoItemData, kInfoItemSource);
-    testMasters_ = ParseTable<TestMaster>(testData, kTestSource);
-}
-
-void MasterDataManager::ResetForTests() {
-    questionItemMasters_.reset();
-    letterMasters_.reset();
-    pickupItemMasters_.reset();
-    lockedItemMasters_.reset();
-    scenarioEventMasters_.reset();
-    infoItemMasters_.reset();
-    testMasters_.reset();
+    GameData::MasterTables& tables = Tables();
+    tables.questionItems = ParseTable<QuestionItemMaster>(questionItemData, kQuestionItemSource);
+    tables.letters = ParseTable<LetterMaster>(letterData, kLetterSource);
+    tables.pickupItems = ParseTable<PickupItemMaster>(pickupItemData, kPickupItemSource);
+    tables.lockedItems = ParseTable<LockedItemMaster>(lockedItemData, kLockedItemSource);
+    tables.scenarioEvents = ParseTable<ScenarioEventMaster>(scenarioEventData, kScenarioEventSource);
+    tables.infoItems = ParseTable<InfoItemMaster>(infoItemData, kInfoItemSource);
+    tables.tests = ParseTable<TestMaster>(testData, kTestSource);
 }
 
 }  // namespace Quenhollow

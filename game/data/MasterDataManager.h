@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -18,9 +17,9 @@ namespace Quenhollow {
 template <class R>
 using MasterTable = std::unordered_map<int32_t, R>;
 
-// The puzzle content, read once at start-up from the JSON text assets and only read afterwards.
-// Each table accessor throws std::logic_error while that table has not been loaded; a lookup of an
-// absent id fails in the caller (use at()).
+// The puzzle content, read once at start-up from the JSON text assets and only read afterwards;
+// the tables belong to the run's GameData. Each table accessor throws std::logic_error while that
+// table has not been loaded; a lookup of an absent id fails in the caller (use at()).
 class MasterDataManager {
 public:
     MasterDataManager() = delete;
@@ -41,17 +40,6 @@ public:
                                  const std::string& scenarioEventData, const std::string& infoItemData,
                                  const std::string& testData);
 
-    // Tests start from no tables.
-    static void ResetForTests();
-
-private:
-    static inline std::optional<MasterTable<QuestionItemMaster>> questionItemMasters_;
-    static inline std::optional<MasterTable<LetterMaster>> letterMasters_;
-    static inline std::optional<MasterTable<PickupItemMaster>> pickupItemMasters_;
-    static inline std::optional<MasterTable<LockedItemMaster>> lockedItemMasters_;
-    static inline std::optional<MasterTable<ScenarioEventMaster>> scenarioEventMasters_;
-    static inline std::optional<MasterTable<InfoItemMaster>> infoItemMasters_;
-    static inline std::optional<MasterTable<TestMaster>> testMasters_;
 };
 
 }  // namespace Quenhollow

@@ -4,6 +4,9 @@
 
 #include <cstdlib>
 #include <memory>
+#include <typeindex>
+
+#include "game/data/GameData.h"
 
 namespace scene_singleton_detail {
 
@@ -24,6 +27,10 @@ std::string DottedTypeName(const std::type_info& type) {
         }
     }
     return dotted;
+}
+
+engine::Ref<engine::Component>& CachedInstance(const std::type_info& type) {
+    return Quenhollow::GameData::Current().sceneSingletons[std::type_index(type)];
 }
 
 }  // namespace scene_singleton_detail

@@ -2,13 +2,14 @@
 
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonWriter.h"
-#include "game/data/PosixFileSystem.h"
+#include "game/data/GameData.h"
 
 namespace Quenhollow {
 
@@ -18,6 +19,8 @@ constexpr const char* kFileName = "ConfigUser.json";
 constexpr const char* kDefaultSource = "Json/ConfigUser";
 // Far more kept files than a player will ever collect; past it the file is left where it is.
 constexpr int kMaxKeptFiles = 1000;
+
+GameData::Settings& State() { return GameData::Current().settings; }
 
 std::string TemporaryPath(const std::string& path) { return path + ".tmp"; }
 
@@ -75,14 +78,18 @@ void ReplaceFile(FileSystem& files, const std::string& path, const std::string& 
 }  // namespace
 
 ConfigUser& UserDataManager::configUser() {
-    if (!configUser_) throw std::logic_error("UserDataManager: the settings have not been loaded");
-    return *configUser_;
+    std::optional<ConfigUser>& record = State().configUser;
+    if (!record) throw std::logic_error("UserDataManager: the settings have not been loaded");
+    return *record;
 }
 
 const ConfigUser& UserDataManager::savedConfigUser() {
-    if (!savedConfigUser_) throw std::logic_error("UserDataManager: the settings have not been loaded");
-    return *savedConfigUser_;
+    const std::optional<ConfigUser>& record = State().savedConfigUser;
+    if (!record) throw std::logic_error("UserDataManager: the settings have not been loaded");
+    return *record;
 }
+
+void UserDataManager::UseFileSystemForTests(FileSystem& fileSystem) { State().testFileSystem = &fileSystem; }
 
 ConfigUser UserDataManager::ParseSettings(std::string_view text, std::string_view source) {
     // Blank text and a bare null are refused here too: every reader expects a record after start-up.
@@ -92,8 +99,8 @@ ConfigUser UserDataManager::ParseSettings(std::string_view text, std::string_vie
 std::string UserDataManager::FilePath() { return engine::Application::persistentDataPath() + "/" + kFileName; }
 
 FileSystem& UserDataManager::Files() {
-    static PosixFileSystem machine;
-    return fileSystem_ != nullptr ? *fileSystem_ : machine;
+    GameData::Settings& state = State();
+    return state.testFileSystem != nullptr ? *state.testFileSystem : state.machine;
 }
 
 void UserDataManager::SyncJsonToClient(const std::string& defaultConfigUserData) {
@@ -108,10 +115,11 @@ void UserDataManager::SyncJsonToClient(const std::string& defaultConfigUserData)
     } catch (const std::exception& e) {
         problem = e.what();
     }
+    GameData::Settings& state = State();
     if (fileText) {
         try {
-            configUser_ = ParseSettings(*fileText, path);
-            savedConfigUser_ = configUser_;
+            state.configUser = ParseSettings(*fileText, path);
+            state.savedConfigUser = state.configUser;
             return;  // the file is not rewritten
         } catch (const engine::json::JsonError& e) {
             problem = e.what();
@@ -119,8 +127,8 @@ void UserDataManager::SyncJsonToClient(const std::string& defaultConfigUserData)
     }
 
     // A broken default text stops start-up before the player's file is touched.
-    configUser_ = ParseSettings(defaultConfigUserData, kDefaultSource);
-    savedConfigUser_ = configUser_;
+    state.configUser = ParseSettings(defaultConfigUserData, kDefaultSource);
+    state.savedConfigUser = state.configUser;
     // An unusable file would stop or reset every later start: keep it for the player, or, when even
     // that fails, leave it alone and never save over it.
     if (!problem.empty() && !KeepBrokenFile(problem)) return;
@@ -140,7 +148,7 @@ bool UserDataManager::KeepBrokenFile(const std::string& reason) {
         kept = FreeKeptName(Files(), path);
         Files().Rename(path, kept);
     } catch (const std::exception& e) {
-        saveBlocked_ = true;
+        State().saveBlocked = true;
         engine::Debug::LogError("The settings file could not be used (" + reason + ") nor kept aside (" + e.what() +
                                 "); it is left as it is, and the default settings are used but not saved");
         return false;
@@ -154,7 +162,7 @@ bool UserDataManager::WriteFile(const std::string& txt) {
     std::string text = txt.empty() ? engine::json::WriteCompact(configUser()) : txt;
     text += '\n';
     const std::string path = FilePath();
-    if (saveBlocked_) {
+    if (State().saveBlocked) {
         engine::Debug::LogError("The settings were not saved: " + path +
                                 " could not be used and is left as it is; the change stays in effect until the game ends");
         return false;
@@ -166,15 +174,8 @@ bool UserDataManager::WriteFile(const std::string& txt) {
                                 "); the change stays in effect until the game ends");
         return false;
     }
-    if (txt.empty()) savedConfigUser_ = configUser();
+    if (txt.empty()) State().savedConfigUser = configUser();
     return true;
-}
-
-void UserDataManager::ResetForTests() {
-    configUser_.reset();
-    savedConfigUser_.reset();
-    saveBlocked_ = false;
-    fileSystem_ = nullptr;
 }
 
 }  // namespace Quenhollow

@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,9 +7,9 @@
 
 namespace Quenhollow {
 
-// Holds the one settings record and keeps it in "ConfigUser.json" in the persistent-data folder,
-// the only state the game keeps on the device. Whatever is wrong with that file or its folder, the
-// game plays on: with the defaults, and without saving when it cannot.
+// Holds the one settings record (in the run's GameData) and keeps it in "ConfigUser.json" in the
+// persistent-data folder, the only state the game keeps on the device. Whatever is wrong with that
+// file or its folder, the game plays on: with the defaults, and without saving when it cannot.
 class UserDataManager {
 public:
     UserDataManager() = delete;
@@ -36,22 +35,14 @@ public:
     // engine::json::JsonError, prefixed with source, when it is no settings record.
     static ConfigUser ParseSettings(std::string_view text, std::string_view source);
 
-    // Tests start from no record and the real file system.
-    static void ResetForTests();
-    // Tests route every file operation through fileSystem, which must outlive its use.
-    static void UseFileSystemForTests(FileSystem& fileSystem) { fileSystem_ = &fileSystem; }
+    // Tests route every file operation of the run through fileSystem, which must outlive its use.
+    static void UseFileSystemForTests(FileSystem& fileSystem);
 
 private:
     static std::string FilePath();
     static FileSystem& Files();
     // Moves an unusable settings file aside; false (with the file left alone) when it cannot.
     static bool KeepBrokenFile(const std::string& reason);
-
-    static inline std::optional<ConfigUser> configUser_;
-    static inline std::optional<ConfigUser> savedConfigUser_;
-    // Set when an unusable file could not be moved aside: it is never saved over.
-    static inline bool saveBlocked_ = false;
-    static inline FileSystem* fileSystem_ = nullptr;
 };
 
 }  // namespace Quenhollow

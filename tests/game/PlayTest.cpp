@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include "tests/game/ResetGameState.h"
 
 #include <cstdint>
 
@@ -23,15 +22,7 @@ class PlayTest : public qhtest::TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        ResetStartup();
         engine::Resources::SetRoots({assets.root().string(), QH_GENERATED_ASSETS, QH_SOURCE_ASSETS});
-    }
-    void TearDown() override {
-        TestWorld::TearDown();
-        ResetStartup();  // later suites start from a clean process state
-    }
-    static void ResetStartup() {
-        qhtest::ResetGameState();
     }
     qhtest::TempAssets assets;
 };

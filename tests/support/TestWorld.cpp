@@ -14,12 +14,22 @@ void TestWorld::SetUp() {
     std::filesystem::create_directories(dataDir);
     engine::Debug::AddSink(&log);
     engine::Trace::SetCapture(&trace);
+    MakeRuntime();
+}
+
+void TestWorld::MakeRuntime() {
     backend = std::make_unique<engine::HeadlessBackend>();
     engine::Runtime::Options options;
     options.dataDir = dataDir.string();
     options.assetRoots = {QH_GENERATED_ASSETS, QH_SOURCE_ASSETS};
     runtime = std::make_unique<engine::Runtime>(options, *backend);
     RegisterContent(runtime->registry());
+}
+
+void TestWorld::RestartRuntime() {
+    runtime.reset();
+    backend.reset();
+    MakeRuntime();
 }
 
 void TestWorld::TearDown() {

@@ -28,6 +28,9 @@ protected:
     void LoadSceneNow(const std::string& name);
     void Step(int frames = 1);
     void StepSeconds(float seconds);  // whole frames of 1/60 s covering the time
+    // Ends the runtime and makes a fresh one over the same data folder, as a new run of the game
+    // would start; the log and the trace keep what they caught.
+    void RestartRuntime();
 
     bool Traced(const std::string& line) const;
     int CountTrace(const std::string& line) const;
@@ -37,6 +40,9 @@ protected:
     std::vector<std::string> trace;
     std::unique_ptr<engine::HeadlessBackend> backend;
     std::unique_ptr<engine::Runtime> runtime;
+
+private:
+    void MakeRuntime();
 };
 
 }  // namespace qhtest

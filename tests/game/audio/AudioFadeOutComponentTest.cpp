@@ -74,7 +74,6 @@ TEST_F(AudioFadeOutComponentTest, ACalledFadeOutLeavesBothPlayingSilently) {
 }
 
 TEST_F(AudioFadeOutComponentTest, TheAudioManagerOnlyFadesUpANewStart) {
-    Quenhollow::UserDataManager::ResetForTests();
     Quenhollow::UserDataManager::SyncJsonToClient(R"({"Language":0,"BGMVolume":10,"SeVolume":10,"PrivacyAccept":false})");
     engine::Ref<Quenhollow::AudioManager> manager;
     BuildScene([&] {
@@ -94,7 +93,6 @@ TEST_F(AudioFadeOutComponentTest, TheAudioManagerOnlyFadesUpANewStart) {
     manager->StopBGM(Quenhollow::AudioInfo::Source::BGM1);
     manager->PlayBGM(Quenhollow::AudioInfo::BGMList::Main, 0.0f);  // a new start is faded up
     EXPECT_FLOAT_EQ(music.volume(), 0.6f);
-    Quenhollow::UserDataManager::ResetForTests();
 }
 
 }  // namespace

@@ -26,16 +26,9 @@ class AudioManagerTest : public qhtest::TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        Quenhollow::ApplicationEntryPoint::ResetForTests();
-        Quenhollow::UserDataManager::ResetForTests();
         Quenhollow::UserDataManager::SyncJsonToClient(
             R"({"Language":0,"BGMVolume":10,"SeVolume":10,"PrivacyAccept":false})");
         BuildScene([this] { manager = Quenhollow::content::BuildAudioRig(); });
-    }
-    void TearDown() override {
-        TestWorld::TearDown();
-        Quenhollow::UserDataManager::ResetForTests();
-        Quenhollow::ApplicationEntryPoint::ResetForTests();
     }
     engine::AudioSource& source(Src s) { return *manager->_audioSourceList.at(static_cast<size_t>(s)); }
     std::string PlayingClip(Src s) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/data/MasterDataManager.h"
+#include "tests/support/TestWorld.h"
 
 namespace {
 
@@ -22,11 +23,8 @@ struct Texts {
     void Sync() const { MasterDataManager::SyncJsonToClient(question, letter, pickup, locked, scenario, info, test); }
 };
 
-class MasterDataManagerTest : public ::testing::Test {
-protected:
-    void SetUp() override { MasterDataManager::ResetForTests(); }
-    void TearDown() override { MasterDataManager::ResetForTests(); }
-};
+// The tables belong to the run: each test's fresh runtime starts from none.
+using MasterDataManagerTest = qhtest::TestWorld;
 
 TEST_F(MasterDataManagerTest, NoTablesBeforeStartUp) {
     EXPECT_THROW(MasterDataManager::QuestionItemMasters(), std::logic_error);

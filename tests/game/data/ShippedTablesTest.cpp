@@ -23,15 +23,10 @@ class ShippedTablesTest : public qhtest::TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        MasterDataManager::ResetForTests();
         MasterDataManager::SyncJsonToClient(Text("Json/QuestionItemMaster"), Text("Json/LetterMaster"),
                                             Text("Json/PickupItemMaster"), Text("Json/LockedItemMaster"),
                                             Text("Json/ScenarioEventMaster"), Text("Json/InfoItemMaster"),
                                             Text("Json/TestMaster"));
-    }
-    void TearDown() override {
-        MasterDataManager::ResetForTests();
-        TestWorld::TearDown();
     }
     static std::string Text(const std::string& path) {
         const auto asset = engine::Resources::Load<engine::TextAsset>(path);
@@ -122,13 +117,11 @@ TEST_F(ShippedTablesTest, EveryPerLanguageTextHasBothLanguages) {
 }
 
 TEST_F(ShippedTablesTest, TheDefaultSettingsAreValidSteps) {
-    Quenhollow::UserDataManager::ResetForTests();
     Quenhollow::UserDataManager::SyncJsonToClient(Text("Json/ConfigUser"));
     const auto& config = Quenhollow::UserDataManager::configUser();
     EXPECT_TRUE(config.Language == 0 || config.Language == 1);
     EXPECT_TRUE(config.BGMVolume >= 0 && config.BGMVolume <= 10);
     EXPECT_TRUE(config.SeVolume >= 0 && config.SeVolume <= 10);
-    Quenhollow::UserDataManager::ResetForTests();
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include "tests/game/ResetGameState.h"
 
 #include <string>
 #include <vector>
@@ -46,7 +45,6 @@ class StartupTest : public qhtest::TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        ResetStartup();
         for (const char* name : {"QuestionItemMaster", "PickupItemMaster", "LockedItemMaster", "ScenarioEventMaster",
                                  "InfoItemMaster", "TestMaster"})
             assets.Write(std::string("Json/") + name + ".json", "[]");
@@ -61,10 +59,6 @@ protected:
     void TearDown() override {
         TestWorld::TearDown();
         seen = nullptr;
-        ResetStartup();  // later suites start from a clean process state
-    }
-    static void ResetStartup() {
-        qhtest::ResetGameState();
     }
     void StartGame() { runtime->Start("StartupProbeScene"); }
 

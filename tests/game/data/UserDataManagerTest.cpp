@@ -28,21 +28,16 @@ class UserDataManagerTest : public qhtest::TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        UserDataManager::ResetForTests();
         file = dataDir / "ConfigUser.json";
     }
-    void TearDown() override {
-        UserDataManager::ResetForTests();
-        TestWorld::TearDown();
-    }
-    // A fresh process reading what is on disk, through the machine's file system.
+    // A fresh run reading what is on disk, through the machine's file system.
     void Restart(const std::string& defaultText = kDefault) {
-        UserDataManager::ResetForTests();
+        RestartRuntime();
         UserDataManager::SyncJsonToClient(defaultText);
     }
-    // A fresh process whose file system fails as faulty is set to.
+    // A fresh run whose file system fails as faulty is set to.
     void RestartThrough(FaultyFileSystem& faulty) {
-        UserDataManager::ResetForTests();
+        RestartRuntime();
         UserDataManager::UseFileSystemForTests(faulty);
         UserDataManager::SyncJsonToClient(kDefault);
     }
@@ -275,8 +270,9 @@ TEST_F(UserDataManagerTest, AFolderThatCannotBeWrittenLetsTheGamePlayWithTheDefa
 
 TEST_F(UserDataManagerTest, AFolderUnderARegularFileLetsTheGamePlayWithTheDefaults) {
     WriteBytes(dataDir / "plain", "x");
+    // The first start of this run, with its data folder set under the file.
     engine::Application::SetPersistentDataPath((dataDir / "plain" / "quenhollow").string());
-    EXPECT_NO_THROW(Restart());
+    EXPECT_NO_THROW(UserDataManager::SyncJsonToClient(kDefault));
     EXPECT_EQ(config().SeVolume, 3);
     EXPECT_TRUE(log.Contains("will not be kept"));
     EXPECT_NO_THROW(UserDataManager::WriteFile(""));

@@ -1,5 +1,4 @@
 #include "tests/game/dialogs/DialogStage.h"
-#include "tests/game/ResetGameState.h"
 
 #include <memory>
 
@@ -58,15 +57,10 @@ constexpr const char* kInfos = R"([
   {"Id":1,"Description":["Info one","情報イチ"],"Hint":["Hint one","ヒントイチ"],"ImagePath":"Images/Info/DutyBoard"}
 ])";
 
-void ResetProcessState() {
-    qhtest::ResetGameState();
-}
-
 }  // namespace
 
 void DialogStage::SetUp() {
     TestWorld::SetUp();
-    ResetProcessState();
     Quenhollow::MasterDataManager::SyncJsonToClient(kQuestions, kLetters, kPickups, kLocks, kEvents, kInfos, "[]");
     Quenhollow::UserDataManager::SyncJsonToClient(R"({"Language":0,"BGMVolume":10,"SeVolume":10,"PrivacyAccept":false})");
     BuildScene(
@@ -90,11 +84,6 @@ void DialogStage::SetUp() {
         "DialogStage");
     Step();  // the managers start
     trace.clear();
-}
-
-void DialogStage::TearDown() {
-    TestWorld::TearDown();
-    ResetProcessState();
 }
 
 void DialogStage::SetLanguage(int language) { Quenhollow::UserDataManager::configUser().Language = language; }

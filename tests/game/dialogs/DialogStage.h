@@ -8,6 +8,7 @@
 #include "engine/tasks/Task.h"
 #include "game/play/GameManager.h"
 #include "game/play/OneGame.h"
+#include "tests/game/data/FaultyFileSystem.h"
 #include "tests/support/TestWorld.h"
 
 namespace qhtest {
@@ -19,7 +20,6 @@ namespace qhtest {
 class DialogStage : public TestWorld {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Settings record with this language (0 English, 1 Japanese, others kept as stored).
     void SetLanguage(int language);
@@ -62,6 +62,9 @@ protected:
 
     engine::Ref<Quenhollow::GameManager> manager;
     engine::Ref<engine::GameObject> inventoryBar;
+    // Saves go through it once a test passes it to UserDataManager::UseFileSystemForTests; as a
+    // member it outlives the runtime that holds it.
+    FaultyFileSystem files;
 };
 
 }  // namespace qhtest

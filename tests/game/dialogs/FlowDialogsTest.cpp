@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include "tests/game/ResetGameState.h"
 
 #include <algorithm>
 #include <string>
@@ -33,19 +32,11 @@ class FlowDialogsTest : public qhtest::TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        ResetStartup();
         runtime->Start("Quenhollow_Stage01");
         Step(5);  // the play has started
         stage = GameManager::Instance();
         ASSERT_TRUE(stage);
         trace.clear();
-    }
-    void TearDown() override {
-        TestWorld::TearDown();
-        ResetStartup();
-    }
-    static void ResetStartup() {
-        qhtest::ResetGameState();
     }
 
     engine::GameObject* Find(const std::string& name) const {

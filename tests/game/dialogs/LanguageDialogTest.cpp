@@ -9,7 +9,6 @@
 #include "game/data/SettingsNotSavedError.h"
 #include "game/data/UserDataManager.h"
 #include "game/dialogs/LanguageDialog.h"
-#include "tests/game/data/FaultyFileSystem.h"
 #include "tests/game/dialogs/DialogStage.h"
 
 namespace {
@@ -91,7 +90,6 @@ TEST_F(LanguageDialogTest, DestroyedBeforeAnyClickItStoresAndSavesNothing) {
 }
 
 TEST_F(LanguageDialogTest, AFailedSaveIsLoggedOnceAndEndsTheTaskWhileTheLanguageHolds) {
-    qhtest::FaultyFileSystem files;
     UserDataManager::UseFileSystemForTests(files);
     files.FailAt(qhtest::FaultyFileSystem::Step::Write);
     engine::Task<DialogResult> task = LanguageDialog::ShowAsync("Language Settings");
@@ -103,7 +101,6 @@ TEST_F(LanguageDialogTest, AFailedSaveIsLoggedOnceAndEndsTheTaskWhileTheLanguage
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
     Step();
     EXPECT_EQ(Find("LanguageDialog"), nullptr);
-    UserDataManager::ResetForTests();
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include "game/data/UserDataManager.h"
 #include "game/data/SettingsNotSavedError.h"
 #include "game/dialogs/PrivacyDialog.h"
-#include "tests/game/data/FaultyFileSystem.h"
 #include "tests/game/dialogs/DialogStage.h"
 
 namespace {
@@ -229,7 +228,6 @@ TEST_F(PrivacyDialogTest, WithTwoOpenOneAcceptedAndOneDestroyedMemoryAndFileAgre
 }
 
 TEST_F(PrivacyDialogTest, AFailedSaveIsLoggedOnceAndEndsTheTaskWithTheFailureAfterTheConsentIsInMemory) {
-    qhtest::FaultyFileSystem files;
     UserDataManager::UseFileSystemForTests(files);
     files.FailAt(qhtest::FaultyFileSystem::Step::Create);
     engine::Task<DialogResult> task = Open();
@@ -251,7 +249,6 @@ TEST_F(PrivacyDialogTest, AFailedSaveIsLoggedOnceAndEndsTheTaskWithTheFailureAft
     Step();
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
     EXPECT_EQ(Exceptions(), 0);
-    UserDataManager::ResetForTests();
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 
 #include "game/data/UserDataManager.h"
 #include "game/dialogs/SoundSettingDialog.h"
-#include "tests/game/data/FaultyFileSystem.h"
 #include "tests/game/dialogs/DialogStage.h"
 
 namespace {
@@ -130,7 +129,6 @@ TEST_F(SoundSettingDialogTest, BackClosesWithTheOpenSoundAgainAndADestroyedDialo
 }
 
 TEST_F(SoundSettingDialogTest, AFailedSaveIsLoggedOnceAndTheDialogStaysUsable) {
-    qhtest::FaultyFileSystem files;
     UserDataManager::UseFileSystemForTests(files);
     engine::Task<DialogResult> task = Open(5, 5);
     files.FailAt(qhtest::FaultyFileSystem::Step::Create);
@@ -148,7 +146,6 @@ TEST_F(SoundSettingDialogTest, AFailedSaveIsLoggedOnceAndTheDialogStaysUsable) {
     EXPECT_NE(SettingsFile().find("\"BGMVolume\":7"), std::string::npos);
     EXPECT_FALSE(task.IsCompleted());
     EXPECT_EQ(Exceptions(), 0);
-    UserDataManager::ResetForTests();
 }
 
 }  // namespace

@@ -21,14 +21,9 @@ class LanguageLabelsTest : public qhtest::TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
-        UserDataManager::ResetForTests();
         UserDataManager::SyncJsonToClient(R"({"Language":0,"BGMVolume":10,"SeVolume":10,"PrivacyAccept":false})");
         BuildScene([] { ui::MakeCanvas("Canvas", 0); });
         trace.clear();
-    }
-    void TearDown() override {
-        TestWorld::TearDown();
-        UserDataManager::ResetForTests();
     }
     // A label made now, with the two texts.
     engine::Text* MakeLabel(const std::string& name) {

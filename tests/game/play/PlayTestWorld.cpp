@@ -1,5 +1,4 @@
 #include "tests/game/play/PlayTestWorld.h"
-#include "tests/game/ResetGameState.h"
 
 #include <fstream>
 
@@ -27,7 +26,6 @@ using Quenhollow::ApplicationEntryPoint;
 
 void PlayTestWorld::SetUp() {
     TestWorld::SetUp();
-    ResetStartup();
     params = std::make_shared<GameInfo>();
     params->limitTime = 600;
     params->intervalNum = 1000;
@@ -36,15 +34,6 @@ void PlayTestWorld::SetUp() {
     params->FOV_NOR = 60.0f;
     params->CAMERA_ZOOM_SPEED = 1.0f;
     params->TOLERANCE_MOUSE_WHEEL = 0.01f;
-}
-
-void PlayTestWorld::TearDown() {
-    TestWorld::TearDown();
-    ResetStartup();  // later suites start from a clean process state
-}
-
-void PlayTestWorld::ResetStartup() {
-    qhtest::ResetGameState();
 }
 
 void PlayTestWorld::WriteSettings(int language) {

@@ -23,7 +23,6 @@ namespace qhtest {
 class PlayTestWorld : public TestWorld {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Before a Start...: the settings file the start-up reads.
     void WriteSettings(int language);
@@ -63,7 +62,6 @@ protected:
     std::vector<engine::GameObject*> markers;
 
 private:
-    static void ResetStartup();
     void BuildPlayScene();
 };
 

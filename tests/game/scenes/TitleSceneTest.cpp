@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include "tests/game/ResetGameState.h"
 
 #include <algorithm>
 #include <string>
@@ -26,17 +25,6 @@ using Quenhollow::TitleSceneManager;
 // The real title after a real start-up.
 class TitleSceneTest : public qhtest::TestWorld {
 protected:
-    void SetUp() override {
-        TestWorld::SetUp();
-        ResetStartup();
-    }
-    void TearDown() override {
-        TestWorld::TearDown();
-        ResetStartup();
-    }
-    static void ResetStartup() {
-        qhtest::ResetGameState();
-    }
     void StartTitle(int language = 0) {
         qhtest::WriteBytes(dataDir / "ConfigUser.json", "{\"Language\":" + std::to_string(language) +
                                                              ",\"BGMVolume\":8,\"SeVolume\":8,\"PrivacyAccept\":false}");
