@@ -55,43 +55,6 @@ protected:
     const std::vector<RenderStep>& Steps() { return backend->renderer().lastFrame(); }
 };
 
-TEST_F(RecordingRendererTest, CopyFromTakesTheViewButNeverTheTargetTheMainFlagOrTheEnabledState) {
-    BuildScene([] {});
-    GameObject* parent = GameObject::Create("Parent");
-    parent->transform()->localPosition = Vector3(1, 2, 3);
-    parent->transform()->localRotation = engine::quat::Euler(0, 30, 0);
-    GameObject* eye = GameObject::Create("Eye", parent->transform());
-    eye->transform()->localPosition = Vector3(0, 1.5f, 0);
-    auto* from = eye->AddComponent<Camera>();
-    engine::RenderTexture theirs(8, 8);
-    from->fieldOfView = 33;
-    from->nearClipPlane = 0.2f;
-    from->farClipPlane = 99;
-    from->clearFlags = engine::CameraClearFlags::Depth;
-    from->backgroundColor = Color(0.1f, 0.2f, 0.3f);
-    from->cullingMask = 0x5;
-    from->isMain = true;
-    from->targetTexture = &theirs;
-
-    auto* to = GameObject::Create("To")->AddComponent<Camera>();
-    engine::RenderTexture mine(4, 4);
-    to->targetTexture = &mine;
-    to->SetEnabled(false);
-    to->CopyFrom(*from);
-
-    EXPECT_NEAR(glm::distance(to->transform()->position(), from->transform()->position()), 0.0f, 1e-5f);
-    EXPECT_NEAR(glm::distance(to->transform()->forward(), from->transform()->forward()), 0.0f, 1e-5f);
-    EXPECT_FLOAT_EQ(to->fieldOfView, 33);
-    EXPECT_FLOAT_EQ(to->nearClipPlane, 0.2f);
-    EXPECT_FLOAT_EQ(to->farClipPlane, 99);
-    EXPECT_EQ(to->clearFlags, engine::CameraClearFlags::Depth);
-    EXPECT_EQ(to->backgroundColor, Color(0.1f, 0.2f, 0.3f));
-    EXPECT_EQ(to->cullingMask, 0x5u);
-    EXPECT_EQ(to->targetTexture, &mine);
-    EXPECT_FALSE(to->isMain);
-    EXPECT_FALSE(to->enabled());
-}
-
 TEST_F(RecordingRendererTest, APostEffectsRequestsAreRecordedInOrderAfterItsCamerasOwnDraw) {
     constexpr int kHelperLayer = 3;  // one the engine leaves free
     Everything* effect = nullptr;

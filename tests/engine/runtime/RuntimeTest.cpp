@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -233,6 +234,12 @@ TEST_F(RuntimeTest, TheRuntimeIsAskedToCloseByItsPlatformOrByTheGame) {
     EXPECT_FALSE(runtime->CloseRequested());  // a script plays from the next frame on
     runtime->Step();
     EXPECT_TRUE(runtime->CloseRequested());
+}
+
+TEST_F(RuntimeTest, AnAddressTheGameOpensGoesToThePlatform) {
+    UseJournalBackend();
+    engine::Application::OpenURL("https://example.org/privacy");
+    EXPECT_EQ(notes, (std::vector<std::string>{"open https://example.org/privacy"}));
 }
 
 // At shutdown, reaches for the services as a manager's OnDestroy might.
