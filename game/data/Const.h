@@ -11,7 +11,7 @@ namespace Quenhollow {
 
 // Names and texts every subsystem shares and nobody changes. Look keys up with at(): a key the map
 // does not hold (a language other than the two, a spot outside the eight) fails in the caller.
-// Inline, so they are ready before any static registration that includes this header uses them.
+// Filled before main() runs, so they are ready for every use.
 class Const {
 public:
     Const() = delete;
