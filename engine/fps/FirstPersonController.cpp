@@ -13,6 +13,7 @@ void FirstPersonController::Start() {
 
 void FirstPersonController::MouseLookInit() {
     if (m_Camera == nullptr) m_Camera = gameObject()->GetComponentInChildren<Camera>();
+    if (m_Camera == nullptr) return;  // a rig without a camera has no view to face
     Transform& cam = *m_Camera->transform();
     cam.localRotation = Quaternion(1, 0, 0, 0);
     m_MouseLook.Init(*transform(), cam);
