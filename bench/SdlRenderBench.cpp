@@ -154,9 +154,6 @@ int main(int argc, char** argv) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const auto dataDir = std::filesystem::temp_directory_path() / "qh-sdl-bench";
     if (std::getenv("XDG_CACHE_HOME") == nullptr) setenv("XDG_CACHE_HOME", (dataDir / "cache").c_str(), 1);
-    engine::ConsoleLogSink console;
-    engine::Debug::AddSink(&console);
-
     engine::SdlBackend::Options options;
     options.vsync = false;
     options.shaderDirectory = std::string(QH_SOURCE_ASSETS) + "/Shaders";
@@ -164,6 +161,8 @@ int main(int argc, char** argv) {
     engine::Runtime::Options runtimeOptions;
     runtimeOptions.dataDir = dataDir.string();
     runtimeOptions.assetRoots = {QH_GENERATED_ASSETS, QH_SOURCE_ASSETS};
+    engine::ConsoleLogSink console;
+    runtimeOptions.logSinks = {&console};
     engine::Runtime runtime(runtimeOptions, backend);
     Quenhollow::Register(runtime.registry());  // the stage, its templates and its start-up routine
     engine::SceneManager::RegisterScene("SdlRenderBench", &BuildScene);
@@ -195,6 +194,5 @@ int main(int argc, char** argv) {
         std::printf("  (95th percentiles on/off %.2f)\n", on.p95() / off.p95());
         withinAims = withinAims && ratio <= 1.3;
     }
-    engine::Debug::RemoveSink(&console);
     return withinAims ? 0 : 1;
 }

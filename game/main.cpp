@@ -13,7 +13,6 @@
 #include "engine/backends/sdl/SdlBackend.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Registry.h"
-#include "engine/core/Trace.h"
 #include "engine/runtime/Runtime.h"
 #include "game/Play.h"
 #include "game/Register.h"
@@ -32,10 +31,6 @@ struct Flags {
 };
 
 int Run(const Flags& flags) {
-    engine::ConsoleLogSink console;
-    engine::Debug::AddSink(&console);
-    engine::Trace::SetEnabled(flags.trace);
-
     // The window, unless asked not to. Without a display, a bounded run (--frames) goes on headless;
     // an open-ended one would only spin unseen, so it stops with advice instead.
     std::unique_ptr<engine::SdlBackend> window;
@@ -65,6 +60,9 @@ int Run(const Flags& flags) {
     options.applicationName = "quenhollow";
     options.dataDir = flags.dataDir;
     options.assetRoots = {QH_GENERATED_ASSETS, QH_SOURCE_ASSETS};
+    engine::ConsoleLogSink console;
+    options.logSinks = {&console};
+    options.trace = flags.trace;
     engine::Runtime runtime(options, backend);
     Quenhollow::Register(runtime.registry());
     runtime.ads().SetDefaultOutcome(engine::ParseAdOutcome(flags.ads));
@@ -73,9 +71,7 @@ int Run(const Flags& flags) {
     // A screenshot of frame N shows the same moment of play every time: its run steps the game's
     // clock by a fixed 1/60 s however fast the window draws.
     const float fixedStep = flags.screenshot.empty() ? 0.0f : engine::HeadlessBackend::kStep;
-    const int exitCode = Quenhollow::Play(runtime, flags.scene, flags.frames, fixedStep);
-    engine::Debug::RemoveSink(&console);
-    return exitCode;
+    return Quenhollow::Play(runtime, flags.scene, flags.frames, fixedStep);
 }
 
 // A run of more frames than this would not end in practice; a typo should not start one.

@@ -3,14 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace engine {
+#include "engine/core/LogSinks.h"
 
-namespace {
-std::vector<LogSink*>& Sinks() {
-    static std::vector<LogSink*> sinks;
-    return sinks;
-}
-}  // namespace
+namespace engine {
 
 void ConsoleLogSink::Write(LogLevel level, std::string_view text) {
     const char* prefix = level == LogLevel::Info ? "info: " : level == LogLevel::Error ? "error: " : "exception: ";
@@ -43,15 +38,20 @@ void Debug::LogException(std::exception_ptr e) {
     }
 }
 
-void Debug::AddSink(LogSink* sink) { Sinks().push_back(sink); }
+void Debug::AddSink(LogSink* sink) { LogSinks::Current().Add(sink); }
 
 void Debug::RemoveSink(LogSink* sink) {
-    auto& sinks = Sinks();
-    sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
+    if (LogSinks* sinks = LogSinks::TryCurrent()) sinks->Remove(sink);
 }
 
 void Debug::Write(LogLevel level, std::string_view text) {
-    for (LogSink* sink : Sinks()) sink->Write(level, text);
+    if (const LogSinks* sinks = LogSinks::TryCurrent()) {
+        sinks->Write(level, text);
+    } else {
+        // Before the runtime exists and after it has ended nothing would take the line; it must
+        // not be lost (a backend that fails to start says why), so it goes to the console.
+        ConsoleLogSink().Write(level, text);
+    }
 }
 
 }  // namespace engine

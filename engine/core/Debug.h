@@ -8,7 +8,7 @@ namespace engine {
 
 enum class LogLevel { Info, Error, Exception };
 
-// Where game log entries go. The console sink is installed by the binary, a capture sink by tests.
+// Where game log entries go. The binary gives its runtime a console sink, tests a capture sink.
 class LogSink {
 public:
     virtual ~LogSink() = default;
@@ -34,7 +34,8 @@ public:
     std::vector<Entry> entries;
 };
 
-// The game log. Engine-internal tracing never goes here (see Trace).
+// The game log, written to the running runtime's sinks (see LogSinks); with no runtime, to
+// standard output as the console sink writes it. Engine-internal tracing never goes here (see Trace).
 class Debug {
 public:
     static void Log(std::string_view text);
@@ -42,6 +43,7 @@ public:
     static void LogException(const std::exception& e);
     static void LogException(std::exception_ptr e);
 
+    // The running runtime's sinks: adding throws when there is none; removing then does nothing.
     static void AddSink(LogSink* sink);
     static void RemoveSink(LogSink* sink);
 

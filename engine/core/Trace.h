@@ -5,19 +5,28 @@
 
 namespace engine {
 
+// What one runtime does with trace lines.
+struct TraceState {
+    bool enabled = false;                          // "trace: ..." lines on standard error (--trace)
+    std::vector<std::string>* capture = nullptr;   // tests keep the lines here, without the prefix
+
+    // The running runtime's (the runtime defines these). Current throws when there is none.
+    static TraceState& Current();
+    static TraceState* TryCurrent();
+};
+
 // Engine trace for testers looking from outside: "trace: ..." lines on standard error when enabled
-// (--trace), and optionally captured for tests. Never part of the game log.
+// (--trace), and optionally captured for tests. Never part of the game log. Tracing is opt-in and
+// belongs to a runtime: with none running, a line is dropped.
 class Trace {
 public:
-    static void SetEnabled(bool on) { enabled_ = on; }
-    static bool Enabled() { return enabled_ || capture_ != nullptr; }
-    // Tests may capture lines (without the "trace: " prefix); pass nullptr to stop.
-    static void SetCapture(std::vector<std::string>* capture) { capture_ = capture; }
+    static bool Enabled();
     static void Line(std::string_view text);
 
-private:
-    static inline bool enabled_ = false;
-    static inline std::vector<std::string>* capture_ = nullptr;
+    // The running runtime's; both throw when there is none.
+    static void SetEnabled(bool on);
+    // Pass nullptr to stop capturing.
+    static void SetCapture(std::vector<std::string>* capture);
 };
 
 }  // namespace engine

@@ -35,7 +35,11 @@ Runtime& Runtime::Current() {
 bool Runtime::HasCurrent() { return current != nullptr; }
 
 Runtime::Runtime(Options options, Backend& backend)
-    : current_(this), backend_(backend), random_(options.randomSeed) {
+    : current_(this),
+      logSinks_(options.logSinks),
+      trace_{options.trace, options.traceCapture},
+      backend_(backend),
+      random_(options.randomSeed) {
     options = Checked(std::move(options));
     application_.name = std::move(options.applicationName);
     application_.dataPath = options.dataDir;  // empty: the default folder, made on first use

@@ -10,8 +10,10 @@
 #include "engine/ads/AdService.h"
 #include "engine/ads/MainThreadDispatcher.h"
 #include "engine/core/Application.h"
+#include "engine/core/LogSinks.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
+#include "engine/core/Trace.h"
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
@@ -37,6 +39,11 @@ public:
         std::string dataDir;                 // empty: the default data folder
         std::vector<std::string> assetRoots; // folders that hold Resources/
         uint32_t randomSeed = 12345u;
+        // The game log's sinks from the first line on, lines logged while the runtime is made
+        // included (more: Debug::AddSink). With none, the log goes nowhere while the runtime runs.
+        std::vector<LogSink*> logSinks;
+        bool trace = false;                                // trace lines on standard error (--trace)
+        std::vector<std::string>* traceCapture = nullptr;  // tests: keep the trace lines here
     };
 
     // Throws std::logic_error while another runtime exists, and std::invalid_argument without an
@@ -72,6 +79,8 @@ public:
     void SetScript(ScriptRunner script) { script_ = std::move(script); }
 
     // --- the services, for the facades and for tests
+    LogSinks& logSinks() { return logSinks_; }
+    TraceState& trace() { return trace_; }
     Backend& backend() { return backend_; }
     TimeState& time() { return time_; }
     std::mt19937& random() { return random_; }
@@ -98,6 +107,8 @@ private:
 
     // Made top to bottom, ended bottom to top.
     CurrentSlot current_;
+    LogSinks logSinks_;                   // the game log: made first, ended last, so every service can log
+    TraceState trace_;                    // the engine trace, likewise
     Backend& backend_;                    // platform hooks: clock, input, window, renderer, audio, URLs, screenshots
     TimeState time_;                      // time
     std::mt19937 random_;                 // the game's random numbers

@@ -5,8 +5,10 @@
 #include "engine/ads/MainThreadDispatcher.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
+#include "engine/core/LogSinks.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/Trace.h"
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
@@ -18,6 +20,11 @@
 #include "engine/tween/TweenRunner.h"
 
 namespace engine {
+
+LogSinks& LogSinks::Current() { return Runtime::Current().logSinks(); }
+LogSinks* LogSinks::TryCurrent() { return Runtime::HasCurrent() ? &Runtime::Current().logSinks() : nullptr; }
+TraceState& TraceState::Current() { return Runtime::Current().trace(); }
+TraceState* TraceState::TryCurrent() { return Runtime::HasCurrent() ? &Runtime::Current().trace() : nullptr; }
 
 TimeState& TimeState::Current() { return Runtime::Current().time(); }
 std::mt19937& Random::Engine() { return Runtime::Current().random(); }

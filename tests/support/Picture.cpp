@@ -68,7 +68,7 @@ engine::Vector2 OnScreen(const glm::mat4& viewProjection, const engine::Vector3&
 }
 
 Picture RunInWindow(const std::filesystem::path& dir, const std::string& scene, std::function<void()> build,
-                    int frames, VirtualDisplay::Kind kind, const std::string& shaders) {
+                    int frames, VirtualDisplay::Kind kind, const std::string& shaders, engine::LogSink* log) {
     VirtualDisplay display(kind);
     engine::SdlBackend::Options options;
     options.vsync = false;
@@ -80,6 +80,7 @@ Picture RunInWindow(const std::filesystem::path& dir, const std::string& scene, 
         engine::Runtime::Options runtimeOptions;
         runtimeOptions.dataDir = (dir / "data").string();
         runtimeOptions.assetRoots = {QH_GENERATED_ASSETS, QH_SOURCE_ASSETS};
+        if (log != nullptr) runtimeOptions.logSinks = {log};
         engine::Runtime runtime(runtimeOptions, backend);
         engine::SceneManager::RegisterScene(scene, std::move(build));
         runtime.Start(scene);

@@ -10,6 +10,7 @@
 
 namespace engine {
 class Camera;
+class LogSink;
 }
 
 namespace qhtest {
@@ -41,8 +42,8 @@ engine::Vector2 OnScreen(const glm::mat4& viewProjection, const engine::Vector3&
 
 // Runs the scene built by `build` for `frames` frames in a 1280x720 window on a display of `kind`
 // and returns the screenshot taken after the last one; works in `dir`. Expects the window to close
-// right after its screenshot.
+// right after its screenshot. The runtime's log goes to `log` when one is given.
 Picture RunInWindow(const std::filesystem::path& dir, const std::string& scene, std::function<void()> build,
-                    int frames, VirtualDisplay::Kind kind, const std::string& shaders);
+                    int frames, VirtualDisplay::Kind kind, const std::string& shaders, engine::LogSink* log = nullptr);
 
 }  // namespace qhtest

@@ -12,8 +12,6 @@ void TestWorld::SetUp() {
     std::random_device rd;
     dataDir = std::filesystem::temp_directory_path() / ("qh-test-" + std::to_string(rd()) + std::to_string(rd()));
     std::filesystem::create_directories(dataDir);
-    engine::Debug::AddSink(&log);
-    engine::Trace::SetCapture(&trace);
     MakeRuntime();
 }
 
@@ -22,6 +20,8 @@ void TestWorld::MakeRuntime() {
     engine::Runtime::Options options;
     options.dataDir = dataDir.string();
     options.assetRoots = {QH_GENERATED_ASSETS, QH_SOURCE_ASSETS};
+    options.logSinks = {&log};
+    options.traceCapture = &trace;
     runtime = std::make_unique<engine::Runtime>(options, *backend);
     RegisterContent(runtime->registry());
 }
@@ -35,8 +35,6 @@ void TestWorld::RestartRuntime() {
 void TestWorld::TearDown() {
     runtime.reset();
     backend.reset();
-    engine::Trace::SetCapture(nullptr);
-    engine::Debug::RemoveSink(&log);
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);
 }

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/ads/MainThreadDispatcher.h"
+#include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/Debug.h"
+#include "engine/runtime/Runtime.h"
 
 namespace {
 
@@ -68,14 +70,17 @@ TEST(MainThreadDispatcherTest, WorkQueuedWhileDrainingWaitsForTheNextDrain) {
 
 TEST(MainThreadDispatcherTest, AFailingActionIsLoggedOnceAndTheRestStillRun) {
     engine::CaptureLogSink log;
-    engine::Debug::AddSink(&log);
+    engine::HeadlessBackend backend;
+    engine::Runtime::Options options;
+    options.applicationName = "qh-thread-tests";
+    options.logSinks = {&log};
+    engine::Runtime runtime(options, backend);
     MainThreadDispatcher dispatcher;
     std::vector<int> ran;
     dispatcher.Enqueue([&] { ran.push_back(1); });
     dispatcher.Enqueue([] { throw std::runtime_error("handler broke"); });
     dispatcher.Enqueue([&] { ran.push_back(3); });
     dispatcher.Drain();
-    engine::Debug::RemoveSink(&log);
     EXPECT_EQ(ran, (std::vector<int>{1, 3}));
     EXPECT_EQ(log.Count(engine::LogLevel::Exception), 1);
     EXPECT_TRUE(log.Contains("handler broke"));

@@ -5,21 +5,19 @@
 #include <vector>
 
 #include "engine/audio/AudioMixer.h"
-#include "engine/core/Trace.h"
+#include "tests/support/TestWorld.h"
 
 namespace {
 
-class AudioMixerTest : public ::testing::Test {
+// A runtime takes the mixer's trace lines (TestWorld::trace).
+class AudioMixerTest : public qhtest::TestWorld {
 protected:
     void SetUp() override {
-        engine::Trace::SetCapture(&trace);
+        TestWorld::SetUp();
         mixer = std::make_shared<engine::AudioMixer>("Mixer");
         mixer->ExposeParameter("BGM1Vol");
         mixer->ExposeParameter("SE1Vol", -10.0f);
     }
-    void TearDown() override { engine::Trace::SetCapture(nullptr); }
-
-    std::vector<std::string> trace;
     std::shared_ptr<engine::AudioMixer> mixer;
 };
 

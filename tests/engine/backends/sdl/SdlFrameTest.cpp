@@ -163,14 +163,12 @@ protected:
         fs::create_directories(dir);
         // Mesa keeps its shader cache under XDG_CACHE_HOME: keep it in the build folder.
         setenv("XDG_CACHE_HOME", (fs::path(QH_GAME_BINARY).parent_path() / "test-cache").c_str(), 1);
-        engine::Debug::AddSink(&log);
         savedScreen = Vector2(engine::Screen::width, engine::Screen::height);
     }
     void TearDown() override {
         // The window set the screen's size; headless tests after this one expect their own.
         engine::Screen::width = static_cast<int>(savedScreen.x);
         engine::Screen::height = static_cast<int>(savedScreen.y);
-        engine::Debug::RemoveSink(&log);
         std::error_code ec;
         fs::remove_all(dir, ec);
     }
@@ -179,7 +177,7 @@ protected:
     // screenshot taken after the last one.
     Picture Run(const std::string& scene, std::function<void()> build, int frames,
                 VirtualDisplay::Kind kind = VirtualDisplay::Kind::Offscreen, const std::string& shaders = QH_SHADERS_DIR) {
-        return qhtest::RunInWindow(dir, scene, std::move(build), frames, kind, shaders);
+        return qhtest::RunInWindow(dir, scene, std::move(build), frames, kind, shaders, &log);
     }
 
     int Errors() const { return log.Count(engine::LogLevel::Error) + log.Count(engine::LogLevel::Exception); }

@@ -8,16 +8,15 @@
 
 #include "engine/backends/sdl/UrlOpener.h"
 #include "engine/core/Debug.h"
+#include "tests/support/TestWorld.h"
 
 namespace {
 
 using engine::sdl::UrlOpener;
 
-class UrlOpenerTest : public ::testing::Test {
+// A runtime takes the opener's log lines (TestWorld::log).
+class UrlOpenerTest : public qhtest::TestWorld {
 protected:
-    void SetUp() override { engine::Debug::AddSink(&log); }
-    void TearDown() override { engine::Debug::RemoveSink(&log); }
-
     // Waits (briefly) for the started programs to end and be collected.
     static void Settle(UrlOpener& opener) {
         for (int i = 0; i < 500 && opener.running() > 0; ++i) {
@@ -25,8 +24,6 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }
-
-    engine::CaptureLogSink log;
 };
 
 TEST_F(UrlOpenerTest, AProgramThatCannotBeStartedIsLoggedWithTheAddress) {
