@@ -81,9 +81,11 @@ protected:
         TestWorld::TearDown();
         journal = nullptr;
     }
-    Runtime::Options Options() const {
+    Runtime::Options Options() {
         Runtime::Options options;
         options.dataDir = dataDir.string();
+        options.logSinks = {&log};
+        options.traceCapture = &trace;
         return options;
     }
     // Ends the fixture's runtime and makes one on the journalling platform.
