@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -70,6 +71,16 @@ protected:
 private:
     bool updated_ = false;
 };
+
+// A main camera looking at a box in the middle of the view; a press on the box calls onPress.
+void MakeBoxInView(std::function<void()> onPress) {
+    GameObject::Create("Camera")->AddComponent<engine::Camera>()->isMain = true;
+    GameObject* box = GameObject::Create("Box");
+    box->transform()->localPosition = engine::Vector3(0, 0, 5);
+    box->AddComponent<engine::BoxCollider>();
+    box->AddComponent<engine::PointerTrigger>()->onPointerDown.Connect(
+        [onPress](const engine::PointerEventData&) { onPress(); });
+}
 
 class RuntimeTest : public qhtest::TestWorld {
 protected:
@@ -164,12 +175,7 @@ TEST_F(RuntimeTest, StartUpRoutinesRunOnceInOrderAndAFailingOneIsLoggedWhileTheO
 TEST_F(RuntimeTest, AFrameRunsItsStepsInTheWrittenOrder) {
     UseJournalBackend();
     runtime->registry().AddScene("First", [] {
-        GameObject::Create("Camera")->AddComponent<engine::Camera>()->isMain = true;
-        GameObject* box = GameObject::Create("Box");
-        box->transform()->localPosition = engine::Vector3(0, 0, 5);
-        box->AddComponent<engine::BoxCollider>();
-        box->AddComponent<engine::PointerTrigger>()->onPointerDown.Connect(
-            [](const engine::PointerEventData&) { Note("pointer"); });
+        MakeBoxInView([] { Note("pointer"); });
         GameObject::Create("Probe")->AddComponent<Probe>();
     });
     runtime->registry().AddScene("Next", [] { Note("scene built"); });
@@ -208,14 +214,7 @@ TEST_F(RuntimeTest, TheClockAdvancesFirstWithTheGameTimeScaledAndTheRealTimeNot)
 
 TEST_F(RuntimeTest, AFailingPointerHandlerIsLoggedAndTheFrameGoesOn) {
     UseJournalBackend();
-    runtime->registry().AddScene("First", [] {
-        GameObject::Create("Camera")->AddComponent<engine::Camera>()->isMain = true;
-        GameObject* box = GameObject::Create("Box");
-        box->transform()->localPosition = engine::Vector3(0, 0, 5);
-        box->AddComponent<engine::BoxCollider>();
-        box->AddComponent<engine::PointerTrigger>()->onPointerDown.Connect(
-            [](const engine::PointerEventData&) { throw std::runtime_error("handler broke"); });
-    });
+    runtime->registry().AddScene("First", [] { MakeBoxInView([] { throw std::runtime_error("handler broke"); }); });
     runtime->Start("First");
     engine::Input::SetMousePosition(engine::Vector2(960, 540));
     platform.pressOnNextPoll = true;
