@@ -49,8 +49,8 @@ glm::mat4 Camera::ProjectionMatrix(float aspect) const {
 }
 
 Ray Camera::ScreenPointToRay(const Vector2& p) const {
-    const float w = static_cast<float>(Screen::width);
-    const float h = static_cast<float>(Screen::height);
+    const float w = static_cast<float>(Screen::width());
+    const float h = static_cast<float>(Screen::height());
     const float ndcX = (p.x / w) * 2.0f - 1.0f;
     const float ndcY = (p.y / h) * 2.0f - 1.0f;
     const glm::mat4 inv = glm::inverse(ProjectionMatrix(w / h) * ViewMatrix());

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Screen.h"
+
 namespace engine {
 
 class GraphicsDevice;
@@ -19,6 +21,8 @@ public:
     virtual void PollEvents() = 0;
     // --- window: the player asked to close it
     virtual bool CloseRequested() const = 0;
+    // The drawable area's size in pixels; read when the runtime is made and after each PollEvents.
+    virtual ScreenSize screenSize() const = 0;
     // --- renderer: draws the frame (cameras, post effects, interface), then shows it
     virtual void RenderFrame() = 0;
     virtual void Present() = 0;

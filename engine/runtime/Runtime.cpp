@@ -39,6 +39,7 @@ Runtime::Runtime(Options options, Backend& backend)
       logSinks_(options.logSinks),
       trace_{options.trace, options.traceCapture},
       backend_(backend),
+      screen_(backend.screenSize()),
       random_(options.randomSeed) {
     options = Checked(std::move(options));
     application_.name = std::move(options.applicationName);
@@ -82,6 +83,7 @@ void Runtime::Step(float unscaledDelta) {
     // Input and pointer events.
     Input::BeginFrame();
     backend_.PollEvents();
+    screen_ = backend_.screenSize();  // a window resized by its events draws this frame at its new size
     // A failing pointer handler is logged; the frame (and the game) goes on.
     try {
         if (script_) script_->RunFrame();

@@ -12,6 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/LogSinks.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/core/World.h"
@@ -85,6 +86,7 @@ public:
     TimeState& time() { return time_; }
     std::mt19937& random() { return random_; }
     ApplicationState& application() { return application_; }
+    const ScreenSize& screen() const { return screen_; }
     std::vector<std::string>& resourceRoots() { return resourceRoots_; }
     InputState& input() { return input_; }
     std::unordered_map<std::string, ScriptRunner::Command>& scriptCommands() { return scriptCommands_; }
@@ -111,6 +113,7 @@ private:
     TraceState trace_;                    // the engine trace, likewise
     Backend& backend_;                    // platform hooks: clock, input, window, renderer, audio, URLs, screenshots
     TimeState time_;                      // time
+    ScreenSize screen_;                   // the screen: the backend's drawable size at this frame
     std::mt19937 random_;                 // the game's random numbers
     ApplicationState application_;        // name, data folder, quit request; opens URLs through the backend
     std::vector<std::string> resourceRoots_;  // resource roots

@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/LogSinks.h"
 #include "engine/core/Random.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/core/World.h"
@@ -28,6 +29,7 @@ TraceState* TraceState::TryCurrent() { return Runtime::HasCurrent() ? &Runtime::
 
 TimeState& TimeState::Current() { return Runtime::Current().time(); }
 std::mt19937& Random::Engine() { return Runtime::Current().random(); }
+const ScreenSize& Screen::size() { return Runtime::Current().screen(); }
 ApplicationState& ApplicationState::Current() { return Runtime::Current().application(); }
 World& World::Current() { return Runtime::Current().world(); }
 bool World::HasCurrent() { return Runtime::HasCurrent(); }

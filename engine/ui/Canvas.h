@@ -15,9 +15,9 @@ public:
     int sortingOrder = 0;
 
     // The canvas keeps 1080 units of height; its width follows the screen's aspect (1920 at 16:9).
-    static float ScaleToScreen() { return static_cast<float>(Screen::height) / kReferenceHeight; }
+    static float ScaleToScreen() { return static_cast<float>(Screen::height()) / kReferenceHeight; }
     static Vector2 LogicalSize() {
-        return Vector2(kReferenceHeight * static_cast<float>(Screen::width) / static_cast<float>(Screen::height),
+        return Vector2(kReferenceHeight * static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()),
                        kReferenceHeight);
     }
 

@@ -28,7 +28,7 @@ void OutlinePostEffect::Awake() {
     if (!Post_Outline || !DrawSimple) throw std::runtime_error("OutlinePostEffect on " + name() + ": its two shaders are not set");
     _mainCamera = GetComponent<engine::Camera>();
     if (_mainCamera == nullptr) throw std::runtime_error("OutlinePostEffect on " + name() + " needs a camera on its object");
-    MakeTargets(engine::Screen::width, engine::Screen::height);
+    MakeTargets(engine::Screen::width(), engine::Screen::height());
 
     engine::GameObject* maskObject = engine::GameObject::Create("MaskCamera");
     _maskCamera = maskObject->AddComponent<engine::Camera>();
@@ -67,8 +67,8 @@ void OutlinePostEffect::OnRenderImage(engine::RenderTexture* src, engine::Render
         return;
     }
     // The targets follow the image's size, so the mask keeps lying over the objects after a resize.
-    const int width = src != nullptr ? src->width() : engine::Screen::width;
-    const int height = src != nullptr ? src->height() : engine::Screen::height;
+    const int width = src != nullptr ? src->width() : engine::Screen::width();
+    const int height = src != nullptr ? src->height() : engine::Screen::height();
     if (_maskRT->width() != std::max(width / kMaskDownscale, 1) || _maskRT->height() != std::max(height / kMaskDownscale, 1))
         MakeTargets(width, height);
 

@@ -57,14 +57,15 @@ size_t Picture::DistinctColours() const {
 }
 
 glm::mat4 ViewProjection(const engine::Camera& camera) {
-    const float aspect = static_cast<float>(engine::Screen::width) / static_cast<float>(engine::Screen::height);
+    const float aspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
     return camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
 }
 
-engine::Vector2 OnScreen(const glm::mat4& viewProjection, const engine::Vector3& world) {
+engine::Vector2 OnScreen(const glm::mat4& viewProjection, const engine::Vector3& world, const Picture& picture) {
     const glm::vec4 clip = viewProjection * glm::vec4(world, 1.0f);
     const engine::Vector2 ndc = engine::Vector2(clip) / clip.w;
-    return engine::Vector2((ndc.x * 0.5f + 0.5f) * engine::Screen::width, (ndc.y * 0.5f + 0.5f) * engine::Screen::height);
+    return engine::Vector2((ndc.x * 0.5f + 0.5f) * static_cast<float>(picture.width),
+                           (ndc.y * 0.5f + 0.5f) * static_cast<float>(picture.height));
 }
 
 Picture RunInWindow(const std::filesystem::path& dir, const std::string& scene, std::function<void()> build,

@@ -37,8 +37,8 @@ public:
 
 // What a camera shows, kept while the scene lives (the scene is gone when the picture is read).
 glm::mat4 ViewProjection(const engine::Camera& camera);
-// Where a world point lands on the screen, in pixels from the lower left.
-engine::Vector2 OnScreen(const glm::mat4& viewProjection, const engine::Vector3& world);
+// Where a world point lands on a screenshot of the whole screen, in pixels from the lower left.
+engine::Vector2 OnScreen(const glm::mat4& viewProjection, const engine::Vector3& world, const Picture& picture);
 
 // Runs the scene built by `build` for `frames` frames in a 1280x720 window on a display of `kind`
 // and returns the screenshot taken after the last one; works in `dir`. Expects the window to close

@@ -7,8 +7,9 @@
 
 namespace engine {
 
-// No window, no sound device, a fixed step of 1/60 s. Frames are rendered by the recording
-// renderer: post effects run, nothing is drawn. Addresses are only traced (by the runtime).
+// No window, no sound device, a fixed step of 1/60 s, a screen of 1920x1080 pixels. Frames are
+// rendered by the recording renderer: post effects run, nothing is drawn. Addresses are only
+// traced (by the runtime).
 class HeadlessBackend final : public Backend {
 public:
     static constexpr float kStep = 1.0f / 60.0f;
@@ -16,6 +17,7 @@ public:
     float NextFrameDelta() override { return kStep; }
     void PollEvents() override {}
     bool CloseRequested() const override { return false; }
+    ScreenSize screenSize() const override { return screen_; }
     void RenderFrame() override { renderer_.RenderFrame(); }
     void Present() override {}
     void UpdateAudio(float) override {}
@@ -25,9 +27,12 @@ public:
     }
 
     RecordingRenderer& renderer() { return renderer_; }
+    // Tests: the screen as a resized window would give it, from the runtime's next frame on.
+    void SetScreenSize(ScreenSize size) { screen_ = size; }
 
 private:
     RecordingRenderer renderer_;
+    ScreenSize screen_;
 };
 
 }  // namespace engine

@@ -37,7 +37,7 @@ void RecordingRenderer::RenderFrame() {
     active_ = nullptr;
     frame_.Collect(World::HasCurrent() ? World::Current().activeScene() : nullptr);
     for (Camera* camera : frame_.cameras) {
-        chain_.Render(*camera, Screen::width, Screen::height,
+        chain_.Render(*camera, Screen::width(), Screen::height(),
                       [this, camera](RenderTexture* target, bool) { RecordCamera(*camera, target, {}, {}); });
     }
     volumes_.Draw(frame_.volumes, *this);

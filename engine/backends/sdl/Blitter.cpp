@@ -19,7 +19,7 @@ void Blitter::Blit(RenderTexture* src, RenderTexture* dst, const Material* mater
     ShaderProgram* program = material != nullptr ? shaders_.Get(material->shader, copyShader_, pass > 0 ? pass : 0) : nullptr;
     if (program == nullptr) program = &shaders_.Require(copyShader_);
 
-    int width = Screen::width, height = Screen::height;
+    int width = Screen::width(), height = Screen::height();
     GLuint framebuffer = 0;
     if (dst != nullptr) {
         framebuffer = GlRenderTarget::Of(*dst, contextAlive_).framebuffer();

@@ -37,7 +37,7 @@ void GlRenderer::RenderFrame() {
     scene_.BeginFrame(frame_);
     for (Camera* camera : frame_.cameras) {
         const bool wroteScreen = chain_.Render(
-            *camera, Screen::width, Screen::height,
+            *camera, Screen::width(), Screen::height(),
             [this, camera](RenderTexture* target, bool fresh) { DrawCamera(*camera, target, fresh, nullptr); });
         if (wroteScreen) screenCleared_ = true;
     }
@@ -49,7 +49,7 @@ void GlRenderer::RenderFrame() {
         screenCleared_ = true;
     }
     volumes_.Draw(frame_.volumes, *this);
-    ui_.Draw(frame_.canvases, Screen::width, Screen::height);
+    ui_.Draw(frame_.canvases, Screen::width(), Screen::height());
     text_.EndFrame();
     CheckErrors();
 }
@@ -60,7 +60,7 @@ void GlRenderer::Bind(RenderTexture* target) {
         glViewport(0, 0, target->width(), target->height());
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, Screen::width, Screen::height);
+        glViewport(0, 0, Screen::width(), Screen::height());
     }
 }
 
@@ -84,8 +84,8 @@ void GlRenderer::DrawCamera(const Camera& camera, RenderTexture* target, bool fr
     glDepthMask(GL_TRUE);
     const GLbitfield bits = (clearDepth ? GL_DEPTH_BUFFER_BIT : 0) | (clearColor ? GL_COLOR_BUFFER_BIT : 0);
     if (bits != 0) glClear(bits);
-    const int width = target != nullptr ? target->width() : Screen::width;
-    const int height = target != nullptr ? target->height() : Screen::height;
+    const int width = target != nullptr ? target->width() : Screen::width();
+    const int height = target != nullptr ? target->height() : Screen::height();
     const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
     scene_.Draw(frame_, camera, aspect, replacement);
 }

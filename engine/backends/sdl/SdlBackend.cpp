@@ -7,7 +7,6 @@
 #include "engine/backends/sdl/SdlAudio.h"
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/backends/sdl/UrlOpener.h"
-#include "engine/core/Screen.h"
 
 namespace engine {
 
@@ -41,6 +40,8 @@ void SdlBackend::PollEvents() {
 
 bool SdlBackend::CloseRequested() const { return window_->closeRequested(); }
 
+ScreenSize SdlBackend::screenSize() const { return window_->drawableSize(); }
+
 void SdlBackend::RenderFrame() { renderer_->RenderFrame(); }
 
 void SdlBackend::Present() {
@@ -56,6 +57,9 @@ void SdlBackend::UpdateAudio(float unscaledDelta) { audio_->Update(unscaledDelta
 
 void SdlBackend::OpenURL(const std::string& url) { urls_->Open(url); }
 
-void SdlBackend::SaveScreenshot(const std::string& file) { sdl::SaveScreenshot(file, Screen::width, Screen::height); }
+void SdlBackend::SaveScreenshot(const std::string& file) {
+    const ScreenSize size = window_->drawableSize();
+    sdl::SaveScreenshot(file, size.width, size.height);
+}
 
 }  // namespace engine

@@ -38,6 +38,7 @@ public:
     float NextFrameDelta() override;
     void PollEvents() override;
     bool CloseRequested() const override;
+    ScreenSize screenSize() const override;
     // Saves the screenshot when this is its frame (throws when it cannot be written), then shows
     // the frame.
     void Present() override;

@@ -6,8 +6,6 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "engine/core/Screen.h"
-
 namespace engine::sdl {
 
 SdlWindow::SdlWindow(int width, int height, const std::string& title, bool vsync) {
@@ -70,8 +68,7 @@ void SdlWindow::UpdateSize() {
     SDL_GetWindowSize(window_, &windowW, &windowH);
     SDL_GL_GetDrawableSize(window_, &pixelW, &pixelH);
     if (pixelW > 0 && pixelH > 0) {
-        Screen::width = pixelW;
-        Screen::height = pixelH;
+        drawableSize_ = ScreenSize{pixelW, pixelH};
     }
     input_.SetSurface(windowW, windowH, pixelW, pixelH);
 }

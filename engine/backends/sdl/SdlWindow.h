@@ -4,11 +4,12 @@
 #include <string>
 
 #include "engine/backends/sdl/SdlInput.h"
+#include "engine/core/Screen.h"
 
 namespace engine::sdl {
 
 // The game's window: resizable, with an OpenGL 3.3 core context made current, the frame clock
-// and the event pump. Keeps Screen::width/height at the drawable size.
+// and the event pump. Keeps the drawable size (the runtime's screen) as the events change it.
 class SdlWindow {
 public:
     // Longest frame step the game sees, so a stall (a drag of the window, a breakpoint) does not
@@ -24,6 +25,7 @@ public:
     float NextFrameDelta();
     void PollEvents();
     bool closeRequested() const { return closeRequested_ || input_.closeRequested(); }
+    ScreenSize drawableSize() const { return drawableSize_; }
     void RequestClose() { closeRequested_ = true; }
     void Swap();
 
@@ -33,6 +35,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     SdlInput input_;
+    ScreenSize drawableSize_;
     Uint64 lastCounter_ = 0;
     bool closeRequested_ = false;
 };

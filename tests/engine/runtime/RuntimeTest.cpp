@@ -47,6 +47,7 @@ public:
         pressOnNextPoll = false;
     }
     bool CloseRequested() const override { return closeRequested; }
+    engine::ScreenSize screenSize() const override { return {}; }
     void RenderFrame() override { Note("render"); }
     void Present() override { Note("present"); }
     void UpdateAudio(float) override { Note("audio"); }

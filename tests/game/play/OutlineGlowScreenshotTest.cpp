@@ -10,7 +10,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderers.h"
 #include "game/play/Layer.h"
@@ -48,17 +47,12 @@ protected:
         dir = fs::temp_directory_path() / ("qh-glow-" + std::to_string(rd()));
         fs::create_directories(dir);
         setenv("XDG_CACHE_HOME", (fs::path(QH_GAME_BINARY).parent_path() / "test-cache").c_str(), 1);
-        width = engine::Screen::width;
-        height = engine::Screen::height;
     }
     void TearDown() override {
-        engine::Screen::width = width;
-        engine::Screen::height = height;
         std::error_code ec;
         fs::remove_all(dir, ec);
     }
     fs::path dir;
-    int width = 0, height = 0;
 };
 
 TEST_F(OutlineGlowScreenshotTest, TheObjectOnTheOutlineLayerGlowsAndTheOtherDoesNot) {
@@ -80,19 +74,19 @@ TEST_F(OutlineGlowScreenshotTest, TheObjectOnTheOutlineLayerGlowsAndTheOtherDoes
         },
         20, qhtest::VirtualDisplay::Kind::Xvfb, QH_SHADERS_DIR);
     ASSERT_EQ(shot.width, 1280);
-    const Vector2 glowingEdge = qhtest::OnScreen(view, Vector3(-1.7f, 0, -0.5f));
-    const Vector2 plainEdge = qhtest::OnScreen(view, Vector3(1.7f, 0, -0.5f));
-    const Vector2 glowingMiddle = qhtest::OnScreen(view, Vector3(-1.2f, 0, -0.5f));
+    const Vector2 glowingEdge = qhtest::OnScreen(view, Vector3(-1.7f, 0, -0.5f), shot);
+    const Vector2 plainEdge = qhtest::OnScreen(view, Vector3(1.7f, 0, -0.5f), shot);
+    const Vector2 glowingMiddle = qhtest::OnScreen(view, Vector3(-1.2f, 0, -0.5f), shot);
     // Just outside the glowing box: the glow, above and beside it.
     EXPECT_TRUE(Glows(shot.At(glowingEdge - Vector2(6, 0)))) << shot.At(glowingEdge - Vector2(6, 0)).g;
-    const Vector2 glowingTop = qhtest::OnScreen(view, Vector3(-1.2f, 0.5f, -0.5f));
+    const Vector2 glowingTop = qhtest::OnScreen(view, Vector3(-1.2f, 0.5f, -0.5f), shot);
     EXPECT_TRUE(Glows(shot.At(glowingTop + Vector2(0, 6))));
     // It fades out: far from the box the background is plain again.
     EXPECT_TRUE(Grey(shot.At(glowingEdge - Vector2(80, 0))));
     // Nothing over the box itself, nothing around the other one.
     EXPECT_TRUE(Grey(shot.At(glowingMiddle)));
     EXPECT_TRUE(Grey(shot.At(plainEdge + Vector2(6, 0))));
-    const Vector2 plainTop = qhtest::OnScreen(view, Vector3(1.2f, 0.5f, -0.5f));
+    const Vector2 plainTop = qhtest::OnScreen(view, Vector3(1.2f, 0.5f, -0.5f), shot);
     EXPECT_TRUE(Grey(shot.At(plainTop + Vector2(0, 6))));
 }
 

@@ -174,15 +174,11 @@ TEST_F(OutlineViewTest, TheTargetsFollowTheScreenAtHalfItsSize) {
     OutlinePostEffect* effect = nullptr;
     BuildScene([&] { effect = BuildOutlinedView(true); });
     Step();
-    EXPECT_EQ(effect->maskTexture()->width(), engine::Screen::width / 2);
-    EXPECT_EQ(effect->maskTexture()->height(), engine::Screen::height / 2);
+    EXPECT_EQ(effect->maskTexture()->width(), engine::Screen::width() / 2);
+    EXPECT_EQ(effect->maskTexture()->height(), engine::Screen::height() / 2);
     EXPECT_EQ(effect->maskTexture()->depth(), 0);
-    const int width = engine::Screen::width, height = engine::Screen::height;
-    engine::Screen::width = 1000;
-    engine::Screen::height = 500;
+    backend->SetScreenSize({1000, 500});  // as a resized window
     Step();
-    engine::Screen::width = width;
-    engine::Screen::height = height;
     EXPECT_EQ(effect->maskTexture()->width(), 500);
     EXPECT_EQ(effect->maskTexture()->height(), 250);
     EXPECT_EQ(effect->blurTexture()->width(), 500);

@@ -163,12 +163,8 @@ protected:
         fs::create_directories(dir);
         // Mesa keeps its shader cache under XDG_CACHE_HOME: keep it in the build folder.
         setenv("XDG_CACHE_HOME", (fs::path(QH_GAME_BINARY).parent_path() / "test-cache").c_str(), 1);
-        savedScreen = Vector2(engine::Screen::width, engine::Screen::height);
     }
     void TearDown() override {
-        // The window set the screen's size; headless tests after this one expect their own.
-        engine::Screen::width = static_cast<int>(savedScreen.x);
-        engine::Screen::height = static_cast<int>(savedScreen.y);
         std::error_code ec;
         fs::remove_all(dir, ec);
     }
@@ -184,7 +180,6 @@ protected:
 
     fs::path dir;
     engine::CaptureLogSink log;
-    Vector2 savedScreen;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -196,8 +191,7 @@ TEST_F(SdlFrameTest, TheScreenIsTheDrawableSizeAndTheClockCountsAStallAsATenthOf
     options.vsync = false;
     options.shaderDirectory = QH_SHADERS_DIR;
     engine::SdlBackend backend(options);
-    EXPECT_EQ(engine::Screen::width, 1280);
-    EXPECT_EQ(engine::Screen::height, 720);
+    EXPECT_EQ(backend.screenSize(), (engine::ScreenSize{1280, 720}));
     EXPECT_NEAR(backend.NextFrameDelta(), 1.0f / 60.0f, 1e-6f);  // the first frame has no past
     SDL_Delay(30);
     const float ordinary = backend.NextFrameDelta();
@@ -280,15 +274,15 @@ TEST_P(SdlShowcaseTest, TheScreenshotShowsTheLitSceneAndTheInterfaceWithEnglishA
     EXPECT_EQ(Errors(), 0);
 
     // Lit by its lamp's colour: the front faces show (the winding suits the left-handed camera).
-    const Rgb cube = shot.At(OnScreen(s.camera, Vector3(-1.5f, 1, -0.5f)));
+    const Rgb cube = shot.At(OnScreen(s.camera, Vector3(-1.5f, 1, -0.5f), shot));
     EXPECT_GT(cube.r, 150);
     EXPECT_GT(cube.r, 2 * cube.g);
     EXPECT_GT(cube.r, 2 * cube.b);
-    const Rgb ball = shot.At(OnScreen(s.camera, Vector3(1.5f, 1, -0.5f)));
+    const Rgb ball = shot.At(OnScreen(s.camera, Vector3(1.5f, 1, -0.5f), shot));
     EXPECT_GT(ball.g, 150);
     EXPECT_GT(ball.g, 2 * ball.r);
     // The culled cube leaves the background colour.
-    const Rgb behind = shot.At(OnScreen(s.camera, Vector3(0, 2.6f, -0.5f)));
+    const Rgb behind = shot.At(OnScreen(s.camera, Vector3(0, 2.6f, -0.5f), shot));
     EXPECT_NEAR(behind.r, 13, 3);
     EXPECT_NEAR(behind.g, 13, 3);
     EXPECT_NEAR(behind.b, 31, 3);
@@ -400,7 +394,7 @@ TEST_F(SdlFrameTest, ACameraDrawsIntoItsRenderTextureAndStackedCamerasKeepTheScr
     const Rgb corner = shot.At(20, 20);  // the main camera's background, not the overlay's white
     EXPECT_LT(corner.r, 10);
     EXPECT_NEAR(corner.b, 77, 2);
-    const Rgb red = shot.At(OnScreen(overlayView, Vector3(40, 1.2f, -0.2f)));
+    const Rgb red = shot.At(OnScreen(overlayView, Vector3(40, 1.2f, -0.2f), shot));
     EXPECT_GT(red.r, 240);
     EXPECT_LT(red.g, 20);
     EXPECT_EQ(Errors(), 0);
@@ -483,13 +477,13 @@ TEST_F(SdlFrameTest, SpritesDrawTheirPictureAndOnlyTheLetterWithASpreadGetsAnOut
         },
         6);
     ASSERT_EQ(shot.width, 1280);
-    const Rgb letter = shot.At(OnScreen(view, Vector3(-1.0f, 0, 0)));
+    const Rgb letter = shot.At(OnScreen(view, Vector3(-1.0f, 0, 0), shot));
     EXPECT_GT(letter.r, 240);
     EXPECT_LT(letter.g, 10);
     // Just outside the picture's right edge: the letter's outline, and nothing beside the plain one.
-    const Rgb ring = shot.At(OnScreen(view, Vector3(-1.0f + 0.5f + 0.05f, 0, 0)));
+    const Rgb ring = shot.At(OnScreen(view, Vector3(-1.0f + 0.5f + 0.05f, 0, 0), shot));
     EXPECT_GT(ring.g, 150) << "outline colour";
-    const Rgb plainEdge = shot.At(OnScreen(view, Vector3(1.0f + 0.5f + 0.05f, 0, -0.5f)));
+    const Rgb plainEdge = shot.At(OnScreen(view, Vector3(1.0f + 0.5f + 0.05f, 0, -0.5f), shot));
     EXPECT_LT(plainEdge.r + plainEdge.g + plainEdge.b, 10);
     const Rgb ui = shot.At(Centre(uiImage));
     EXPECT_EQ(ui.r, 255);
