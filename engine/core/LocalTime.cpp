@@ -38,11 +38,13 @@ private:
 }  // namespace
 
 std::string LocalTime::NowAsText() {
-    const auto now = clock_ ? clock_() : std::chrono::system_clock::now();
+    // With no runtime, nothing is fixed: the user's clock and locale.
+    const LocalTimeState* state = LocalTimeState::TryCurrent();
+    const auto now = state != nullptr && state->clock ? state->clock() : std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
     ::localtime_r(&seconds, &local);
-    return TimeLocale(localeName_).Format(local, "%x %X");
+    return TimeLocale(state != nullptr ? state->localeName : std::string()).Format(local, "%x %X");
 }
 
 }  // namespace engine

@@ -2,30 +2,35 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace engine {
 
-// The platform's local date and time as text. The clock and the locale are the user's; tests
-// fix both so the text is known.
+// What one runtime takes as the local clock and locale: the user's, unless a test fixed them.
+struct LocalTimeState {
+    using Clock = std::function<std::chrono::system_clock::time_point()>;
+    Clock clock;             // null: the system clock
+    std::string localeName;  // "": the user's own (LC_ALL, LC_TIME or LANG)
+
+    // The running runtime's (the runtime defines these). Current throws when there is none.
+    static LocalTimeState& Current();
+    static LocalTimeState* TryCurrent();
+};
+
+// The platform's local date and time as text.
 class LocalTime {
 public:
-    using Clock = std::function<std::chrono::system_clock::time_point()>;
+    using Clock = LocalTimeState::Clock;
 
     // Now, in the locale's short date, a space, and its long time ("%x %X"). A locale that is not
-    // installed falls back to the classic one, so this never fails for want of a locale.
+    // installed falls back to the classic one, so this never fails for want of a locale. With no
+    // runtime, the user's clock and locale.
     static std::string NowAsText();
 
-    // Tests: the time to take as now, and the locale to format in ("" is the user's own).
-    static void SetClockForTests(Clock clock) { clock_ = std::move(clock); }
-    static void SetLocaleForTests(std::string localeName) { localeName_ = std::move(localeName); }
-    static void ResetForTests() {
-        clock_ = nullptr;
-        localeName_.clear();
-    }
-
-private:
-    static inline Clock clock_;
-    static inline std::string localeName_;  // "" takes LC_ALL, LC_TIME or LANG
+    // Tests: the time the running runtime takes as now, and the locale it formats in ("" is the
+    // user's own). A fresh runtime starts with the user's again.
+    static void SetClockForTests(Clock clock) { LocalTimeState::Current().clock = std::move(clock); }
+    static void SetLocaleForTests(std::string localeName) { LocalTimeState::Current().localeName = std::move(localeName); }
 };
 
 }  // namespace engine

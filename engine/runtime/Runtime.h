@@ -10,6 +10,7 @@
 #include "engine/ads/AdService.h"
 #include "engine/ads/MainThreadDispatcher.h"
 #include "engine/core/Application.h"
+#include "engine/core/LocalTime.h"
 #include "engine/core/LogSinks.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Screen.h"
@@ -87,6 +88,7 @@ public:
     std::mt19937& random() { return random_; }
     ApplicationState& application() { return application_; }
     const ScreenSize& screen() const { return screen_; }
+    LocalTimeState& localTime() { return localTime_; }
     std::vector<std::string>& resourceRoots() { return resourceRoots_; }
     InputState& input() { return input_; }
     std::unordered_map<std::string, ScriptRunner::Command>& scriptCommands() { return scriptCommands_; }
@@ -114,6 +116,7 @@ private:
     Backend& backend_;                    // platform hooks: clock, input, window, renderer, audio, URLs, screenshots
     TimeState time_;                      // time
     ScreenSize screen_;                   // the screen: the backend's drawable size at this frame
+    LocalTimeState localTime_;            // the local clock and locale (the user's unless a test fixed them)
     std::mt19937 random_;                 // the game's random numbers
     ApplicationState application_;        // name, data folder, quit request; opens URLs through the backend
     std::vector<std::string> resourceRoots_;  // resource roots

@@ -5,6 +5,7 @@
 #include "engine/ads/MainThreadDispatcher.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
+#include "engine/core/LocalTime.h"
 #include "engine/core/LogSinks.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
@@ -30,6 +31,8 @@ TraceState* TraceState::TryCurrent() { return Runtime::HasCurrent() ? &Runtime::
 TimeState& TimeState::Current() { return Runtime::Current().time(); }
 std::mt19937& Random::Engine() { return Runtime::Current().random(); }
 const ScreenSize& Screen::size() { return Runtime::Current().screen(); }
+LocalTimeState& LocalTimeState::Current() { return Runtime::Current().localTime(); }
+LocalTimeState* LocalTimeState::TryCurrent() { return Runtime::HasCurrent() ? &Runtime::Current().localTime() : nullptr; }
 ApplicationState& ApplicationState::Current() { return Runtime::Current().application(); }
 World& World::Current() { return Runtime::Current().world(); }
 bool World::HasCurrent() { return Runtime::HasCurrent(); }

@@ -42,10 +42,6 @@ protected:
         engine::LocalTime::SetClockForTests(&FixedNow);
         engine::LocalTime::SetLocaleForTests("C");
     }
-    void TearDown() override {
-        engine::LocalTime::ResetForTests();
-        DialogStage::TearDown();
-    }
 
     std::string SettingsFile() const {
         std::ifstream in(dataDir / "ConfigUser.json", std::ios::binary);
