@@ -2,11 +2,7 @@
 
 namespace engine {
 
-namespace {
-int64_t nextInstanceId = 1;
-}
-
-Object::Object() : life_(std::make_shared<detail::Life>()), id_(nextInstanceId++) {}
+Object::Object() : life_(std::make_shared<detail::Life>()), id_(NextInstanceId()++) {}
 
 Object::~Object() { life_->alive = false; }
 

@@ -26,6 +26,7 @@ public:
     bool IsAlive() const { return life_->alive; }
     // True from the moment Destroy was called (or its scene began to unload).
     bool IsDestroyRequested() const { return destroyRequested_; }
+    // Unique among the objects of one runtime.
     int64_t GetInstanceID() const { return id_; }
 
     // Marks a game object (with its children) or a single component for destruction at the
@@ -47,6 +48,10 @@ protected:
     bool destroyRequested_ = false;
 
 private:
+    // The running runtime's next instance id, counted on (the runtime defines this); throws
+    // when there is none.
+    static int64_t& NextInstanceId();
+
     std::shared_ptr<detail::Life> life_;
     int64_t id_;
     std::vector<std::pair<uint64_t, std::function<void()>>> destroyListeners_;

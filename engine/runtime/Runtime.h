@@ -89,6 +89,7 @@ public:
     ApplicationState& application() { return application_; }
     const ScreenSize& screen() const { return screen_; }
     LocalTimeState& localTime() { return localTime_; }
+    int64_t& nextInstanceId() { return nextInstanceId_; }
     std::vector<std::string>& resourceRoots() { return resourceRoots_; }
     InputState& input() { return input_; }
     std::unordered_map<std::string, ScriptRunner::Command>& scriptCommands() { return scriptCommands_; }
@@ -117,6 +118,7 @@ private:
     TimeState time_;                      // time
     ScreenSize screen_;                   // the screen: the backend's drawable size at this frame
     LocalTimeState localTime_;            // the local clock and locale (the user's unless a test fixed them)
+    int64_t nextInstanceId_ = 1;          // the objects' instance ids
     std::mt19937 random_;                 // the game's random numbers
     ApplicationState application_;        // name, data folder, quit request; opens URLs through the backend
     std::vector<std::string> resourceRoots_;  // resource roots

@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/LocalTime.h"
 #include "engine/core/LogSinks.h"
+#include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -31,6 +32,7 @@ TraceState* TraceState::TryCurrent() { return Runtime::HasCurrent() ? &Runtime::
 TimeState& TimeState::Current() { return Runtime::Current().time(); }
 std::mt19937& Random::Engine() { return Runtime::Current().random(); }
 const ScreenSize& Screen::size() { return Runtime::Current().screen(); }
+int64_t& Object::NextInstanceId() { return Runtime::Current().nextInstanceId(); }
 LocalTimeState& LocalTimeState::Current() { return Runtime::Current().localTime(); }
 LocalTimeState* LocalTimeState::TryCurrent() { return Runtime::HasCurrent() ? &Runtime::Current().localTime() : nullptr; }
 ApplicationState& ApplicationState::Current() { return Runtime::Current().application(); }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <set>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
@@ -35,6 +39,23 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheUpdatePhaseAndRefsTestFalseA
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->objects().size(), 0u);
     Object::Destroy(ref.Get());  // destroying nothing is harmless
     Step();
+}
+
+TEST_F(LifecycleTest, InstanceIdsAreUniqueInARuntimeAndAFreshRuntimeCountsThemTheSameWay) {
+    std::vector<int64_t> first;
+    auto build = [&](std::vector<int64_t>& ids) {
+        BuildScene([&] {
+            GameObject* go = GameObject::Create("A");
+            ids = {go->GetInstanceID(), go->transform()->GetInstanceID(), go->AddComponent<Recorder>()->GetInstanceID(),
+                   GameObject::Create("B")->GetInstanceID()};
+        });
+    };
+    build(first);
+    EXPECT_EQ(std::set<int64_t>(first.begin(), first.end()).size(), first.size());
+    RestartRuntime();
+    std::vector<int64_t> again;
+    build(again);
+    EXPECT_EQ(again, first);  // a run's ids do not depend on the runs before it
 }
 
 }  // namespace
