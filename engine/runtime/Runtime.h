@@ -30,10 +30,21 @@ class AudioSource;
 class GraphicsDevice;
 
 // One running game: it owns every engine service, makes them in one written order and ends them
-// in the reverse order (see the members below), and steps the frame loop. The engine's static
-// facades (Time::deltaTime, Input::GetKey, SceneManager::LoadScene, Resources::Load, ...) reach
-// the services through Runtime::Current(), the only "current" pointer of the engine. The binary
-// makes one runtime; each test makes its own (see TestWorld). Only one exists at a time.
+// in the reverse order, and steps the frame loop. The order (the members below, top to bottom):
+//   1. the current slot, so every service can use the facades while it is made and ended;
+//   2. the log sinks and the trace, so whatever is logged or traced while the rest is made and
+//      ended still arrives;
+//   3. the platform's hooks (the backend), then the plain state: time, screen, local time,
+//      instance ids, random numbers, application, resource roots;
+//   4. the registry (the game's content and its state for the run), input and script verbs,
+//      the audio sources and the graphics device;
+//   5. the scheduler and the tweens, then the hand-over queue and the ads, the world, the event
+//      system and the script.
+// Ending runs bottom up, after the destructor has first unloaded the scenes while every service
+// is still there. The engine's static facades (Time::deltaTime, Input::GetKey, Screen::width,
+// Debug::Log, SceneManager::LoadScene, Resources::Load, ...) reach the services through
+// Runtime::Current(), the only "current" pointer of the engine. The binary makes one runtime;
+// each test makes its own (see TestWorld). Only one exists at a time.
 class Runtime {
 public:
     struct Options {
