@@ -1,28 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <ctime>
 #include <string>
 
 #include "engine/core/LocalTime.h"
+#include "tests/support/LocalTimePoint.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
 using engine::LocalTime;
 
-// 2001-02-03 04:05:06 local time.
-std::chrono::system_clock::time_point LongAgo() {
-    std::tm t{};
-    t.tm_year = 101;
-    t.tm_mon = 1;
-    t.tm_mday = 3;
-    t.tm_hour = 4;
-    t.tm_min = 5;
-    t.tm_sec = 6;
-    t.tm_isdst = -1;
-    return std::chrono::system_clock::from_time_t(std::mktime(&t));
-}
+std::chrono::system_clock::time_point LongAgo() { return qhtest::LocalTimePoint(2001, 2, 3, 4, 5, 6); }
 
 class LocalTimeTest : public qhtest::TestWorld {};
 

@@ -16,24 +16,14 @@
 #include "game/data/SettingsNotSavedError.h"
 #include "game/dialogs/PrivacyDialog.h"
 #include "tests/game/dialogs/DialogStage.h"
+#include "tests/support/LocalTimePoint.h"
 
 namespace {
 
 using Quenhollow::UserDataManager;
 using Strings = std::vector<std::string>;
 
-// 2027-03-04 05:06:07 local time.
-std::chrono::system_clock::time_point FixedNow() {
-    std::tm t{};
-    t.tm_year = 127;
-    t.tm_mon = 2;
-    t.tm_mday = 4;
-    t.tm_hour = 5;
-    t.tm_min = 6;
-    t.tm_sec = 7;
-    t.tm_isdst = -1;
-    return std::chrono::system_clock::from_time_t(std::mktime(&t));
-}
+std::chrono::system_clock::time_point FixedNow() { return qhtest::LocalTimePoint(2027, 3, 4, 5, 6, 7); }
 
 class PrivacyDialogTest : public qhtest::DialogStage {
 protected:
