@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Trace.h"
+#include "engine/runtime/PlayerLoop.h"
 
 namespace engine {
 
@@ -72,46 +72,7 @@ void Runtime::Start(const std::string& firstScene) {
 
 void Runtime::Step() { Step(backend_.NextFrameDelta()); }
 
-void Runtime::Step(float unscaledDelta) {
-    // Time.
-    time_.unscaledDeltaTime = unscaledDelta;
-    time_.deltaTime = unscaledDelta * time_.timeScale;
-    time_.unscaledTime += unscaledDelta;
-    time_.time += time_.deltaTime;
-    ++time_.frameCount;
-
-    // Input and pointer events.
-    Input::BeginFrame();
-    backend_.PollEvents();
-    screen_ = backend_.screenSize();  // a window resized by its events draws this frame at its new size
-    // A failing pointer handler is logged; the frame (and the game) goes on.
-    try {
-        if (script_) script_->RunFrame();
-        events_.Process();
-    } catch (...) {
-        Debug::LogException(std::current_exception());
-    }
-
-    // Update phase. First what other threads have handed over (the ad SDK's events), in arrival
-    // order, so its handlers run on this thread before anything else of the frame.
-    ads_.SyncClock(time_.unscaledTime);
-    dispatcher_.Drain();
-    world_.RunPendingStarts();
-    world_.RunUpdates();
-    scheduler_.Tick();
-    tweens_.Tick();
-    world_.RunLateUpdates();
-
-    // End of the update phase: destroys, then the scene change.
-    world_.RunDeferredDestroys();
-    world_.ProcessPendingSceneLoad();
-
-    // Output.
-    backend_.RenderFrame();
-    backend_.Present();
-    AudioSource::AdvancePlayback(unscaledDelta);  // audio: playback time, headless too
-    backend_.UpdateAudio(unscaledDelta);
-}
+void Runtime::Step(float unscaledDelta) { PlayerLoop::Step(*this, unscaledDelta); }
 
 bool Runtime::CloseRequested() const { return backend_.CloseRequested() || application_.quitRequested; }
 

@@ -30,7 +30,8 @@ class AudioSource;
 class GraphicsDevice;
 
 // One running game: it owns every engine service, makes them in one written order and ends them
-// in the reverse order, and steps the frame loop. The order (the members below, top to bottom):
+// in the reverse order, and steps the frame loop (PlayerLoop says in which order the services run
+// in a frame). The order (the members below, top to bottom):
 //   1. the current slot, so every service can use the facades while it is made and ended;
 //   2. the log sinks and the trace, so whatever is logged or traced while the rest is made and
 //      ended still arrives;
@@ -78,10 +79,8 @@ public:
     // Runs the registry's start-up routines (once per runtime) and builds the first scene.
     void Start(const std::string& firstScene);
 
-    // One frame, in this order:
-    //   time → input and pointer events → work handed over from other threads → pending Starts →
-    //   Updates → frame scheduler (every-frame streams, timers, task resumptions) → tweens →
-    //   LateUpdates → deferred destroys → pending scene load → render → audio.
+    // One frame, in the order PlayerLoop gives (time, input, updates, tasks, tweens, destroys,
+    // scene change, render, audio), with the backend's frame time.
     void Step();
     // Same with a given frame time (tests step in exact seconds).
     void Step(float unscaledDelta);
@@ -98,6 +97,7 @@ public:
     TimeState& time() { return time_; }
     std::mt19937& random() { return random_; }
     ApplicationState& application() { return application_; }
+    ScreenSize& screen() { return screen_; }
     const ScreenSize& screen() const { return screen_; }
     LocalTimeState& localTime() { return localTime_; }
     int64_t& nextInstanceId() { return nextInstanceId_; }
@@ -112,6 +112,7 @@ public:
     FrameScheduler& scheduler() { return scheduler_; }
     TweenRunner& tweens() { return tweens_; }
     EventSystem& events() { return events_; }
+    ScriptRunner* script() { return script_ ? &*script_ : nullptr; }
 
 private:
     // Makes this runtime the current one before any service is made, and ends that after the
