@@ -7,6 +7,17 @@
 
 namespace engine {
 
+namespace {
+template <class Map>
+std::vector<std::string> SortedKeys(const Map& map) {
+    std::vector<std::string> keys;
+    keys.reserve(map.size());
+    for (const auto& entry : map) keys.push_back(entry.first);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+}  // namespace
+
 void Registry::AddScene(const std::string& name, SceneBuilder builder) { scenes_[name] = std::move(builder); }
 
 void Registry::AddTemplate(const std::string& path, TemplateBuilder builder) { templates_[path] = std::move(builder); }
@@ -29,21 +40,9 @@ const TemplateBuilder* Registry::FindTemplate(const std::string& path) const {
     return it == templates_.end() ? nullptr : &it->second;
 }
 
-std::vector<std::string> Registry::SceneNames() const {
-    std::vector<std::string> names;
-    names.reserve(scenes_.size());
-    for (const auto& [name, builder] : scenes_) names.push_back(name);
-    std::sort(names.begin(), names.end());
-    return names;
-}
+std::vector<std::string> Registry::SceneNames() const { return SortedKeys(scenes_); }
 
-std::vector<std::string> Registry::TemplatePaths() const {
-    std::vector<std::string> paths;
-    paths.reserve(templates_.size());
-    for (const auto& [path, builder] : templates_) paths.push_back(path);
-    std::sort(paths.begin(), paths.end());
-    return paths;
-}
+std::vector<std::string> Registry::TemplatePaths() const { return SortedKeys(templates_); }
 
 int Registry::FindLayer(std::string_view name) const {
     for (const auto& [layer, layerName] : layers_)
