@@ -25,8 +25,9 @@
 #include "engine/render/Renderers.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/Register.h"
 #include "game/play/OutlinePostEffect.h"
 

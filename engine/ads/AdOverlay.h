@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 

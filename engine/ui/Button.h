@@ -42,47 +42,4 @@ private:
     bool pressed_ = false;
 };
 
-// An on/off switch: a click flips isOn (raising onValueChanged), then raises onPointerClick.
-class Toggle final : public Button {
-public:
-    bool isOn = false;
-    Signal<bool> onValueChanged;
-    Signal<> onPointerClick;
-
-    void SetIsOn(bool on) {
-        if (isOn == on) return;
-        isOn = on;
-        onValueChanged.Raise(isOn);
-    }
-    void OnPointerClick(const PointerEventData& e) override {
-        if (!interactable || !isActiveAndEnabled()) return;
-        SetIsOn(!isOn);
-        onPointerClick.Raise();
-        Button::OnPointerClick(e);
-    }
-};
-
-// A text entry field. The game only sets and reads its text (the digits come from key buttons).
-class InputField final : public PointerTarget {
-public:
-    std::string text;
-    int characterLimit = 0;  // 0: no limit
-};
-
-// Gives a scene object (or element) its own pointer streams: what a touchable object subscribes to.
-class PointerTrigger final : public PointerTarget {
-public:
-    Signal<const PointerEventData&> onPointerDown;
-    Signal<const PointerEventData&> onPointerUp;
-    Signal<const PointerEventData&> onPointerClick;
-    Signal<const PointerEventData&> onPointerEnter;
-    Signal<const PointerEventData&> onPointerExit;
-
-    void OnPointerDown(const PointerEventData& e) override { onPointerDown.Raise(e); }
-    void OnPointerUp(const PointerEventData& e) override { onPointerUp.Raise(e); }
-    void OnPointerClick(const PointerEventData& e) override { onPointerClick.Raise(e); }
-    void OnPointerEnter(const PointerEventData& e) override { onPointerEnter.Raise(e); }
-    void OnPointerExit(const PointerEventData& e) override { onPointerExit.Raise(e); }
-};
-
 }  // namespace engine

@@ -9,6 +9,8 @@
 #include "engine/rx/Observable.h"
 #include "engine/rx/Unit.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PointerTrigger.h"
+#include "engine/ui/Toggle.h"
 
 namespace engine {
 

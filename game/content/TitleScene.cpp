@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/content/Scenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

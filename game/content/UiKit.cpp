@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/play/ChangeLanguageController.h"
 
 namespace Quenhollow::content::ui {

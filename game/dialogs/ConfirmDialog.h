@@ -3,7 +3,7 @@
 
 #include "engine/tasks/Task.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "game/dialogs/DialogBase.h"
 
 // Asks a yes-or-no question and gives the caller the answer.

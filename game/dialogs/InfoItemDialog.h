@@ -3,7 +3,8 @@
 
 #include "engine/tasks/Task.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/dialogs/DialogBase.h"
 
 // Shows what an information object tells: its text and picture. Opening it makes the object's

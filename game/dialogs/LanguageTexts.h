@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "game/data/UserDataManager.h"
 
 namespace Quenhollow {

@@ -4,7 +4,7 @@
 
 #include "engine/tasks/Task.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "game/dialogs/DialogBase.h"
 #include "game/dialogs/DialogKit.h"
 

@@ -3,7 +3,8 @@
 
 #include "engine/tasks/Task.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/dialogs/DialogBase.h"
 
 // The dialog of a locked object. As it opens it tries to open the object with the items held,

@@ -3,7 +3,7 @@
 
 #include "engine/tasks/Task.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "game/dialogs/DialogBase.h"
 
 // The picture of a held item in the inventory bar. Made from a template like a dialog, but it

@@ -3,7 +3,8 @@
 
 #include "engine/tasks/Task.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/dialogs/DialogBase.h"
 
 // Shows an item the player has found; its answer puts the item into the inventory.

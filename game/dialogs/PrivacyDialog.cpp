@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/LocalTime.h"
 #include "engine/rx/Observable.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiStreams.h"
 #include "game/data/PolicyPages.h"
 #include "game/data/SettingsNotSavedError.h"

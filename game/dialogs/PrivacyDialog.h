@@ -3,7 +3,8 @@
 
 #include "engine/tasks/Task.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/dialogs/DialogBase.h"
 
 // Asks for consent to the use of the player's data for advertising. The toggle changes the

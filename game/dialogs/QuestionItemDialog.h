@@ -4,7 +4,9 @@
 
 #include "engine/tasks/Task.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "game/dialogs/DialogBase.h"
 
 // The dialog of a number lock: the question, ten digit keys, Enter and Cancel. Enter compares the

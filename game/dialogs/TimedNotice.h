@@ -3,7 +3,7 @@
 
 #include "engine/tasks/Task.h"
 #include "engine/tasks/Waits.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "game/dialogs/DialogBase.h"
 #include "game/dialogs/DialogKit.h"
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "game/data/DataLookup.h"
 #include "game/play/GameManager.h"
 #include "game/play/SceneManagers.h"

@@ -4,6 +4,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/rx/Observable.h"
+#include "engine/ui/PointerTrigger.h"
 #include "engine/ui/UiStreams.h"
 #include "game/data/PolicyPages.h"
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "game/play/GameManager.h"
 #include "game/play/SceneManagers.h"
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "game/data/DataLookup.h"
 
 namespace Quenhollow {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/PointerTrigger.h"
 #include "engine/ui/UiStreams.h"
 #include "game/play/GameManager.h"
 #include "game/play/Layer.h"

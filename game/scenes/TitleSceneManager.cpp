@@ -12,6 +12,7 @@
 #include "engine/tasks/Waits.h"
 #include "engine/tasks/WhenAll.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiStreams.h"
 #include "game/audio/AudioManager.h"

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/Text.h"
+
 namespace engine::sdl {
 
 namespace {

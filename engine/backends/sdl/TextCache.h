@@ -8,7 +8,7 @@
 #include "engine/backends/sdl/FontSet.h"
 #include "engine/backends/sdl/GlTexture.h"
 #include "engine/backends/sdl/TextLayout.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 
 namespace engine::sdl {
 

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiStreams.h"
 #include "game/content/UiKit.h"
 #include "game/play/CurrentAreaDispController.h"

@@ -1,5 +1,6 @@
 // The settings menu: its heading over a column of four buttons. The template's captions name both
 // languages, so they read right for a stored language the game has no texts for.
+#include "engine/ui/Image.h"
 #include "game/content/UiKit.h"
 #include "game/content/templates/DialogWindow.h"
 #include "game/content/templates/Templates.h"

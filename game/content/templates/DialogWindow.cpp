@@ -1,5 +1,6 @@
 #include "game/content/templates/DialogWindow.h"
 
+#include "engine/ui/Image.h"
 #include "game/content/UiKit.h"
 
 namespace Quenhollow::content {

@@ -1,4 +1,5 @@
 // The message dialog: a letter's text on a tall window, and OK.
+#include "engine/ui/Text.h"
 #include "game/content/UiKit.h"
 #include "game/content/templates/DialogWindow.h"
 #include "game/content/templates/Templates.h"

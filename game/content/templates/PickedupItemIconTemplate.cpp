@@ -1,4 +1,5 @@
 // An inventory icon: a small framed picture, placed by the inventory bar it is put under.
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/UiKit.h"
 #include "game/content/templates/Templates.h"

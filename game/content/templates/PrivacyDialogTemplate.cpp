@@ -1,6 +1,8 @@
 // The consent dialog: the title, the explanation with the privacy policy's address, the
 // advertising section with its consent switch, and Accept. Sized so both languages' texts show in
 // full on any screen from 4:3 to wider, at any size.
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/content/UiKit.h"
 #include "game/content/templates/DialogWindow.h"
 #include "game/content/templates/Templates.h"

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/content/UiKit.h"
 #include "game/content/templates/DialogWindow.h"
 #include "game/content/templates/Templates.h"

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/content/UiKit.h"
 #include "game/content/templates/DialogWindow.h"
 #include "game/content/templates/Templates.h"

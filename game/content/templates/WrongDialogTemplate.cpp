@@ -1,5 +1,6 @@
 // The wrong notice: a short word over everything. It catches no touch, so the dialog that may
 // open under it (or the scene) takes the player's touches during its second.
+#include "engine/ui/Image.h"
 #include "game/content/UiKit.h"
 #include "game/content/templates/Templates.h"
 #include "game/dialogs/WrongDialog.h"

@@ -14,7 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/ScriptRunner.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

@@ -7,7 +7,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerTrigger.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/TestWorld.h"
 

@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptRunner.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/PointerTrigger.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

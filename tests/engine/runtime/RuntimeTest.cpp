@@ -19,7 +19,7 @@
 #include "engine/tasks/Task.h"
 #include "engine/tasks/Waits.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/PointerTrigger.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiStreams.h"
 #include "tests/support/TestWorld.h"
 

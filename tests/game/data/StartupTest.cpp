@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "game/data/ApplicationEntryPoint.h"
 #include "game/data/MasterDataManager.h"
 #include "game/data/UserDataManager.h"

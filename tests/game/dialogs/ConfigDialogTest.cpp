@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/input/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "game/data/UserDataManager.h"
 #include "game/dialogs/ConfigDialog.h"
 #include "tests/game/dialogs/DialogStage.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Time.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "game/dialogs/CorrectDialog.h"
 #include "game/dialogs/WrongDialog.h"
 #include "tests/game/dialogs/DialogStage.h"

@@ -11,6 +11,7 @@
 
 #include "engine/core/LocalTime.h"
 #include "engine/input/EventSystem.h"
+#include "engine/ui/Toggle.h"
 #include "game/data/PolicyPages.h"
 #include "game/data/UserDataManager.h"
 #include "game/data/SettingsNotSavedError.h"

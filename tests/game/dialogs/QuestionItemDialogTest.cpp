@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/InputField.h"
 #include "game/dialogs/MessageDialog.h"
 #include "game/dialogs/QuestionItemDialog.h"
 #include "tests/game/dialogs/DialogStage.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Text.h"
 #include "game/data/UserDataManager.h"
 #include "game/dialogs/SoundSettingDialog.h"
 #include "tests/game/dialogs/DialogStage.h"

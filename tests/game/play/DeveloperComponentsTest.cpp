@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "game/content/UiKit.h"
 #include "game/dialogs/PickedupItemIcon.h"
 #include "game/play/GameOverController.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Text.h"
 #include "game/data/Const.h"
 #include "game/dialogs/TitleBackDialog.h"
 #include "tests/game/play/StageTestWorld.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/EventSystem.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "game/content/UiKit.h"
 #include "game/data/PolicyPages.h"
 #include "game/data/UserDataManager.h"

@@ -9,7 +9,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/ScriptRunner.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "game/content/AudioRig.h"
 #include "game/content/UiKit.h"
 #include "game/data/ApplicationEntryPoint.h"
