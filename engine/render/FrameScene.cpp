@@ -3,8 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/PostProcessVolume.h"
-#include "engine/render/Renderers.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/PostProcessProfile.h"
 #include "engine/render/PostProcessVolume.h"
+#include "engine/render/Vignette.h"
 
 namespace engine {
 

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/PostProcessProfile.h"
+#include "engine/render/Vignette.h"
 #include "game/content/Scenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Renderers.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/data/DataLookup.h"
 #include "game/dialogs/MessageDialog.h"
 #include "game/play/TouchInput.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Renderers.h"
+#include "engine/render/Light.h"
 
 namespace Quenhollow {
 

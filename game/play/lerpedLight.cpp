@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
-#include "engine/render/Renderers.h"
+#include "engine/render/Light.h"
 #include "game/play/OwnLight.h"
 
 namespace Quenhollow {

@@ -4,6 +4,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/PostProcessProfile.h"
+#include "engine/render/Vignette.h"
 #include "game/data/GameInfo.h"
 #include "game/scenes/ClearSceneManager.h"
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/PostProcessVolume.h"
+#include "engine/render/Vignette.h"
 #include "engine/tween/Tween.h"
 #include "game/data/GameInfo.h"
 

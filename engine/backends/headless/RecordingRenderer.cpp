@@ -5,8 +5,9 @@
 #include "engine/core/World.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
-#include "engine/render/Renderers.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace engine {
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/render/MeshRenderer.h"
+
 namespace engine::sdl {
 
 uint32_t MeshData::AddVertex(const Vector3& position, const Vector3& normal, const Vector2& uv) {

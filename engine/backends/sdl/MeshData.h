@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/math/Vector.h"
-#include "engine/render/Renderers.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace engine::sdl {
 

@@ -1,7 +1,7 @@
 #include "engine/backends/sdl/SceneLights.h"
 
 #include "engine/core/Transform.h"
-#include "engine/render/Renderers.h"
+#include "engine/render/Light.h"
 
 namespace engine::sdl {
 

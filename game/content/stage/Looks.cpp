@@ -4,7 +4,8 @@
 #include <string>
 
 #include "engine/core/Transform.h"
-#include "engine/render/Renderers.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/content/stage/StageMeshes.h"
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/physics/Collider.h"
-#include "engine/render/Renderers.h"
+#include "engine/render/Light.h"
 #include "game/data/MasterIds.h"
 #include "game/play/distortedLight.h"
 #include "game/play/fanRotate.h"

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "engine/core/Transform.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace Quenhollow::content::stage {
 

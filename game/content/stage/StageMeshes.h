@@ -6,7 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
-#include "engine/render/Renderers.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace Quenhollow::content::stage {
 

@@ -8,10 +8,12 @@
 #include "engine/core/Layers.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PostProcessProfile.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/Renderers.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Vignette.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/render/Renderers.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/data/MasterDataManager.h"
 #include "game/play/InfoItemTouchController.h"

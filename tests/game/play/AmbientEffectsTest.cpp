@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/render/Renderers.h"
+#include "engine/render/Light.h"
 #include "game/play/distortedLight.h"
 #include "game/play/fanRotate.h"
 #include "game/play/lerpedLight.h"

@@ -11,7 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Renderers.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/play/Layer.h"
 #include "game/play/OutlinePostEffect.h"
 #include "tests/support/Picture.h"

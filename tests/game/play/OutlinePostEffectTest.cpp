@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Renderers.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/play/Layer.h"
 #include "tests/game/play/StageTestWorld.h"
 

@@ -7,7 +7,7 @@
 #include "engine/fps/FirstPersonController.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Renderers.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "game/play/CameraZoomController.h"
 #include "game/play/InfoItemTouchController.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Renderers.h"
+#include "engine/render/Light.h"
 #include "game/play/distortedLight.h"
 #include "game/play/fanRotate.h"
 #include "game/play/lerpedLight.h"

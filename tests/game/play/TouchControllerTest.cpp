@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Renderers.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/data/MasterDataManager.h"
 #include "game/dialogs/LockedItemDialog.h"
 #include "game/dialogs/PickedupItemIcon.h"

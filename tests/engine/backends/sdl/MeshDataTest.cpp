@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/backends/sdl/MeshData.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace {
 
