@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <utility>
 
-#include "engine/physics/Collider.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
 #include "game/data/MasterIds.h"
 #include "game/play/distortedLight.h"

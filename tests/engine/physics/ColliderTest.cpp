@@ -6,7 +6,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
 #include "tests/support/TestWorld.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "tests/support/TestWorld.h"
