@@ -18,7 +18,7 @@
 #include "bench/CountingAllocator.h"
 #include "engine/backends/sdl/SdlBackend.h"
 #include "engine/core/Component.h"
-#include "engine/core/Debug.h"
+#include "engine/core/ConsoleLogSink.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"

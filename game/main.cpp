@@ -11,7 +11,7 @@
 #include "engine/ads/AdOutcome.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/backends/sdl/SdlBackend.h"
-#include "engine/core/Debug.h"
+#include "engine/core/ConsoleLogSink.h"
 #include "engine/core/Registry.h"
 #include "engine/runtime/Runtime.h"
 #include "game/Play.h"

@@ -1,28 +1,9 @@
 #include "engine/core/Debug.h"
 
-#include <algorithm>
-#include <cstdio>
-
+#include "engine/core/ConsoleLogSink.h"
 #include "engine/core/LogSinks.h"
 
 namespace engine {
-
-void ConsoleLogSink::Write(LogLevel level, std::string_view text) {
-    const char* prefix = level == LogLevel::Info ? "info: " : level == LogLevel::Error ? "error: " : "exception: ";
-    std::fwrite(prefix, 1, std::char_traits<char>::length(prefix), stdout);
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
-
-bool CaptureLogSink::Contains(std::string_view text) const {
-    return std::any_of(entries.begin(), entries.end(),
-                       [&](const Entry& e) { return e.text.find(text) != std::string::npos; });
-}
-
-int CaptureLogSink::Count(LogLevel level) const {
-    return static_cast<int>(std::count_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.level == level; }));
-}
 
 void Debug::Log(std::string_view text) { Write(LogLevel::Info, text); }
 void Debug::LogError(std::string_view text) { Write(LogLevel::Error, text); }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/LogSink.h"
+
 namespace engine {
 
 void LogSinks::Add(LogSink* sink) {

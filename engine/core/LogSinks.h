@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Debug.h"
+#include "engine/core/LogSink.h"
 
 namespace engine {
 

@@ -11,6 +11,7 @@
 #include "engine/ads/MainThreadDispatcher.h"
 #include "engine/core/Application.h"
 #include "engine/core/LocalTime.h"
+#include "engine/core/LogSink.h"
 #include "engine/core/LogSinks.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Screen.h"

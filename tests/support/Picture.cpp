@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/backends/sdl/SdlBackend.h"
+#include "engine/core/LogSink.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/backends/headless/HeadlessBackend.h"
-#include "engine/core/Debug.h"
+#include "engine/core/CaptureLogSink.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Trace.h"
 #include "engine/runtime/Runtime.h"

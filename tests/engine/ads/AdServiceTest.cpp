@@ -10,6 +10,7 @@
 #include "engine/ads/MobileAds.h"
 #include "engine/ads/RewardedAd.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LogSink.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/EventSystem.h"

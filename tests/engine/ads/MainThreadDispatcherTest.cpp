@@ -8,7 +8,8 @@
 
 #include "engine/ads/MainThreadDispatcher.h"
 #include "engine/backends/headless/HeadlessBackend.h"
-#include "engine/core/Debug.h"
+#include "engine/core/CaptureLogSink.h"
+#include "engine/core/LogSink.h"
 #include "engine/runtime/Runtime.h"
 
 namespace {

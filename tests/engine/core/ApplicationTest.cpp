@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Application.h"
+#include "engine/core/LogSink.h"
 #include "engine/runtime/Runtime.h"
 #include "tests/support/TestWorld.h"
 

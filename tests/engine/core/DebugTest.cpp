@@ -4,9 +4,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/CaptureLogSink.h"
 #include "engine/core/Component.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LogSink.h"
 #include "engine/runtime/Runtime.h"
 #include "tests/support/TestWorld.h"
 

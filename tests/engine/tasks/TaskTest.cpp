@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Debug.h"
+#include "engine/core/LogSink.h"
 #include "engine/tasks/CompletionSource.h"
 #include "engine/tasks/OperationCanceledException.h"
 #include "engine/tasks/Task.h"

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LogSink.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/tasks/CancellationTokenOnDestroy.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LogSink.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/tasks/OperationCanceledException.h"

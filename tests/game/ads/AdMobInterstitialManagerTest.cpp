@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/ads/AdService.h"
-#include "engine/core/Debug.h"
+#include "engine/core/LogSink.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/EventSystem.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/ads/AdService.h"
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LogSink.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "game/ads/AdMobRewardedManager.h"

@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LogSink.h"
 #include "engine/core/Ref.h"
 #include "game/audio/AudioManager.h"
 #include "game/content/AudioRig.h"

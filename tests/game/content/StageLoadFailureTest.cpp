@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/core/LogSink.h"
 #include "engine/core/Scene.h"
 #include "engine/resources/Resources.h"
 #include "game/data/StageLoadFailure.h"

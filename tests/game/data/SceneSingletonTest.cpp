@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LogSink.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "game/data/SceneSingleton.h"

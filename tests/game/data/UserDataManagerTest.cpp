@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Application.h"
+#include "engine/core/LogSink.h"
 #include "engine/json/JsonError.h"
 #include "game/data/UserDataManager.h"
 #include "tests/game/data/FaultyFileSystem.h"

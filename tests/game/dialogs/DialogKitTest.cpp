@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LogSink.h"
 #include "engine/resources/Resources.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/Waits.h"

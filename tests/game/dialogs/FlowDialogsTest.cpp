@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/LogSink.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"

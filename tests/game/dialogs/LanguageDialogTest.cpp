@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/LogSink.h"
 #include "engine/input/EventSystem.h"
 #include "game/data/SettingsNotSavedError.h"
 #include "game/data/UserDataManager.h"

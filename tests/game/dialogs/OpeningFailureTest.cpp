@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/LogSink.h"
 #include "game/content/AudioRig.h"
 #include "game/dialogs/InfoItemDialog.h"
 #include "game/dialogs/LockedItemDialog.h"

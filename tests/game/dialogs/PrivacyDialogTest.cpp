@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/LocalTime.h"
+#include "engine/core/LogSink.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Toggle.h"
 #include "game/data/PolicyPages.h"

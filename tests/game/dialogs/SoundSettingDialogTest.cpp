@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/LogSink.h"
 #include "engine/ui/Text.h"
 #include "game/data/UserDataManager.h"
 #include "game/dialogs/SoundSettingDialog.h"

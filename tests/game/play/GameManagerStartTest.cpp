@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/LogSink.h"
 #include "engine/core/Time.h"
 #include "game/data/ApplicationEntryPoint.h"
 #include "game/play/SceneManagers.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LogSink.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/content/UiKit.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LogSink.h"
 #include "game/data/UserDataManager.h"
 #include "game/play/RemainingTimeDispController.h"
 #include "tests/game/play/PlayTestWorld.h"

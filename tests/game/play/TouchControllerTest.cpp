@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/LogSink.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/data/MasterDataManager.h"
 #include "game/dialogs/LockedItemDialog.h"

@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LogSink.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/EventSystem.h"
 #include "engine/resources/Resources.h"

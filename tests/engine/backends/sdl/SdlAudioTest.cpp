@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/backends/sdl/SdlAudio.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LogSink.h"
 #include "engine/core/Ref.h"
 #include "tests/support/TestWorld.h"
 

@@ -16,9 +16,10 @@
 #include <vector>
 
 #include "engine/backends/sdl/SdlBackend.h"
-#include "engine/core/Debug.h"
+#include "engine/core/CaptureLogSink.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/core/LogSink.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
