@@ -72,8 +72,7 @@ void MakeBackdrop(engine::Transform* canvas) {
 
 engine::Button* MakeTitleButton(engine::Transform* parent, const char* name, const char* english,
                                 const char* japanese, float y, Color face) {
-    engine::Button* button = ui::MakeButton(parent, name, english, Vector2(0, y), Vector2(480, 110), 46);
-    button->gameObject()->GetComponent<engine::Image>()->color = face;
+    engine::Button* button = ui::MakeButton(parent, name, english, Vector2(0, y), Vector2(480, 110), 46, face);
     ui::Localize(ui::CaptionOf(button), {english, japanese});
     return button;
 }

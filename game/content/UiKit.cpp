@@ -76,10 +76,10 @@ engine::Image* MakePicture(engine::Transform* parent, const std::string& name, V
 }
 
 engine::Button* MakeButton(engine::Transform* parent, const std::string& name, const std::string& caption,
-                           Vector2 position, Vector2 size, int fontSize) {
+                           Vector2 position, Vector2 size, int fontSize, engine::Color face) {
     GameObject* go = CreateUIObject(name, parent);
     Place(go, position, size);
-    go->AddComponent<engine::Image>()->color = palette::ButtonFace;
+    go->AddComponent<engine::Image>()->color = face;
     auto* button = go->AddComponent<engine::Button>();
     auto* label = MakeLabel(go->transform(), "Caption", caption, fontSize, Vector2(0, 0), size);
     Stretch(label->gameObject());

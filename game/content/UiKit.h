@@ -49,9 +49,10 @@ engine::Text* MakeLabel(engine::Transform* parent, const std::string& name, cons
 engine::Image* MakePicture(engine::Transform* parent, const std::string& name, engine::Vector2 position,
                            engine::Vector2 size);
 
-// A button with a caption child named "Caption".
+// A button with a caption child named "Caption", on a face of the given colour.
 engine::Button* MakeButton(engine::Transform* parent, const std::string& name, const std::string& caption,
-                           engine::Vector2 position, engine::Vector2 size, int fontSize = 36);
+                           engine::Vector2 position, engine::Vector2 size, int fontSize = 36,
+                           engine::Color face = palette::ButtonFace);
 engine::Text* CaptionOf(engine::Button* button);
 
 // Lets a label take the player's language when it starts: texts[0] English, texts[1] Japanese.

@@ -29,8 +29,8 @@ engine::GameObject* BuildConfigDialog() {
     dialog->_languageButton = button("LanguageButton", "Language / 言語", 0);
     dialog->_soundButton = button("SoundButton", "Sound / サウンド", 1);
     dialog->_privacyButton = button("PrivacyButton", "Privacy / プライバシー", 2);
-    dialog->_backButton = ui::MakeButton(window, "ConfigBackButton", "Back / 戻る", Vector2(0, -320), Vector2(400, 100), 40);
-    dialog->_backButton->gameObject()->GetComponent<engine::Image>()->color = ui::palette::Accent;
+    dialog->_backButton = ui::MakeButton(window, "ConfigBackButton", "Back / 戻る", Vector2(0, -320), Vector2(400, 100), 40,
+                                         ui::palette::Accent);
     dialog->_languageButtonText = ui::CaptionOf(dialog->_languageButton);
     dialog->_soundButtonText = ui::CaptionOf(dialog->_soundButton);
     dialog->_privacyButtonText = ui::CaptionOf(dialog->_privacyButton);

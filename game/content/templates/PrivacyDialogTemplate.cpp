@@ -38,9 +38,8 @@ engine::GameObject* BuildPrivacyDialog() {
     dialog->_advertisingDetailText = ui::MakeLabel(window, "AdvertisingDetail", "", kBodyFont, Vector2(0, -200),
                                                    Vector2(kTextWidth, 200), TextAnchor::UpperLeft);
 
-    dialog->_acceptButton =
-        ui::MakeButton(window, "PrivacyAcceptButton", "Accept", Vector2(0, -410), Vector2(380, 110), 40);
-    dialog->_acceptButton->gameObject()->GetComponent<engine::Image>()->color = ui::palette::Accent;
+    dialog->_acceptButton = ui::MakeButton(window, "PrivacyAcceptButton", "Accept", Vector2(0, -410), Vector2(380, 110), 40,
+                                           ui::palette::Accent);
     dialog->_acceptText = ui::CaptionOf(dialog->_acceptButton);
 
     dialog->SetEnabled(false);  // ShowAsync switches it on once filled

@@ -55,9 +55,8 @@ engine::GameObject* BuildQuestionItemDialog() {
     dialog->_number7_Button = keys[7];
     dialog->_number8_Button = keys[8];
     dialog->_number9_Button = keys[9];
-    dialog->_enterButton =
-        ui::MakeButton(window, "EnterButton", "Enter", Vector2(kPadX + kKeyStep, 170 - 3 * 130.0f), kKeySize, 34);
-    dialog->_enterButton->gameObject()->GetComponent<engine::Image>()->color = ui::palette::Accent;
+    dialog->_enterButton = ui::MakeButton(window, "EnterButton", "Enter", Vector2(kPadX + kKeyStep, 170 - 3 * 130.0f),
+                                          kKeySize, 34, ui::palette::Accent);
 
     dialog->_cancelButton = ui::MakeButton(window, "CancelButton", "Cancel", Vector2(kPadX, -370), Vector2(300, 90));
     dialog->_hintButton = ui::MakeButton(window, "QuestionHintButton", "Hint", Vector2(-400, -370), Vector2(220, 90));

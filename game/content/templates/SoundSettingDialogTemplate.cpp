@@ -53,8 +53,8 @@ engine::GameObject* BuildSoundSettingDialog() {
     dialog->_sePlusButton = effects.plus;
     dialog->_seVolumeText = effects.value;
 
-    dialog->_backButton = ui::MakeButton(window, "SoundBackButton", "Back / 戻る", Vector2(0, -240), Vector2(400, 100), 40);
-    dialog->_backButton->gameObject()->GetComponent<engine::Image>()->color = ui::palette::Accent;
+    dialog->_backButton = ui::MakeButton(window, "SoundBackButton", "Back / 戻る", Vector2(0, -240), Vector2(400, 100), 40,
+                                         ui::palette::Accent);
     dialog->_backButtonText = ui::CaptionOf(dialog->_backButton);
 
     dialog->SetEnabled(false);  // ShowAsync switches it on once filled
