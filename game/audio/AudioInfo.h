@@ -16,8 +16,13 @@ class AudioInfo {
 public:
     // Index into the audio manager's source list and default-volume list.
     enum class Source : int32_t { BGM1 = 0, BGM2 = 1, SE1 = 2, SE2 = 3 };
-    // Index into bgmClips.
-    enum class BGMList : int32_t { Main = 0, Sub = 1 };
+    // Index into bgmClips; the music tracks of game/audio/SoundList.h, Main = 0 and Sub = 1.
+    enum class BGMList : int32_t {
+#define QH_BGM_MEMBER(name) name,
+        QH_MUSIC_TRACKS(QH_BGM_MEMBER)
+#undef QH_BGM_MEMBER
+    };
+    static_assert(static_cast<int32_t>(BGMList::Main) == 0 && static_cast<int32_t>(BGMList::Sub) == 1);
     // Index into seClips; the effects of game/audio/SoundList.h, 0 to 15.
     enum class SEList : int32_t {
 #define QH_SE_MEMBER(name, source) name,
