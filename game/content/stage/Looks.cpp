@@ -47,12 +47,7 @@ void Turn(engine::MeshRenderer* mesh, float xDeg, float yDeg, float zDeg) {
 // ------------------------------------------------------------------ plain shapes
 
 void Shape(GameObject* go, const LookParams& p, PrimitiveMesh mesh) {
-    auto* renderer = go->AddComponent<engine::MeshRenderer>();
-    renderer->mesh = mesh;
-    auto material = std::make_shared<engine::Material>();
-    material->color = p.color.value_or(colour::Steel);
-    material->emission = p.glow.value_or(Color::Black());
-    renderer->sharedMaterial = std::move(material);
+    AddMesh(go, mesh, p.color.value_or(colour::Steel), p.glow.value_or(Color::Black()));
 }
 void BoxLook(GameObject* go, const LookParams& p) { Shape(go, p, PrimitiveMesh::Cube); }
 void CylinderLook(GameObject* go, const LookParams& p) { Shape(go, p, PrimitiveMesh::Cylinder); }
@@ -403,12 +398,6 @@ LookBuilder FindLook(std::string_view name) {
     for (const NamedLook& look : kLooks)
         if (look.name == name) return look.build;
     return nullptr;
-}
-
-std::vector<std::string_view> LookNames() {
-    std::vector<std::string_view> names;
-    for (const NamedLook& look : kLooks) names.push_back(look.name);
-    return names;
 }
 
 }  // namespace Quenhollow::content::stage

@@ -27,7 +27,4 @@ using LookBuilder = void (*)(engine::GameObject*, const LookParams&);
 // The look of that name, or null.
 LookBuilder FindLook(std::string_view name);
 
-// Every look's name, for messages and documentation.
-std::vector<std::string_view> LookNames();
-
 }  // namespace Quenhollow::content::stage
