@@ -19,9 +19,8 @@ namespace {
 using engine::json::JsonError;
 
 glm::mat4 LocalMatrix(const Vec3& position, const Vec3& rotation, const Vec3& scale) {
-    return glm::translate(glm::mat4(1.0f), engine::Vector3(position[0], position[1], position[2])) *
-           glm::mat4_cast(engine::quat::Euler(rotation[0], rotation[1], rotation[2])) *
-           glm::scale(glm::mat4(1.0f), engine::Vector3(scale[0], scale[1], scale[2]));
+    return glm::translate(glm::mat4(1.0f), ToVector(position)) *
+           glm::mat4_cast(engine::quat::Euler(rotation[0], rotation[1], rotation[2])) * glm::scale(glm::mat4(1.0f), ToVector(scale));
 }
 
 // How a mistake names its object: by its name, or by its place when it has none yet.
@@ -48,7 +47,7 @@ std::set<int32_t> Ids(const std::unordered_map<int32_t, T>& table) {
 }
 
 // Reads, checks and places one object; throws JsonError without the object's label.
-RoomObject ReadObject(const engine::json::Value& value, const Room& room, const std::vector<glm::mat4>& worlds,
+RoomObject ReadObject(const engine::json::Value& value, const Room& room, std::vector<glm::mat4>& worlds,
                       const glm::mat4& roomWorld, const RoomChecks& checks) {
     RoomObject object;
     RoomObjectRecord& r = object.record;
@@ -74,7 +73,8 @@ RoomObject ReadObject(const engine::json::Value& value, const Room& room, const 
     }
 
     const glm::mat4& parentWorld = object.parent < 0 ? roomWorld : worlds[static_cast<size_t>(object.parent)];
-    object.worldPosition = engine::Vector3(parentWorld * LocalMatrix(r.position, r.rotation, r.scale)[3]);
+    const glm::mat4 world = parentWorld * LocalMatrix(r.position, r.rotation, r.scale);
+    object.worldPosition = engine::Vector3(world[3]);
 
     if (const TouchableComponent* touch = object.Touchable()) {
         if (checks.records && checks.records->at(touch->touchKind).count(touch->recordId) == 0)
@@ -85,6 +85,7 @@ RoomObject ReadObject(const engine::json::Value& value, const Room& room, const 
             throw JsonError("key \"position\": a touchable " + Metres(reach) + " from the room's marker, out of the touch distance of " +
                             Metres(checks.touchDistance));
     }
+    worlds.push_back(world);
     return object;
 }
 
@@ -110,7 +111,7 @@ const TouchableComponent* RoomObject::Touchable() const {
 }
 
 engine::Vector3 Room::MarkerPosition() const {
-    return engine::Vector3(marker.position[0], marker.position[1], marker.position[2]);
+    return ToVector(marker.position);
 }
 
 RoomChecks RoomChecks::FromGame(float touchDistance) {
@@ -149,9 +150,6 @@ Room ReadRoom(std::string_view text, const std::string& source, Spot spot, const
         } catch (const JsonError& e) {
             throw RoomError(source + ": " + ObjectLabel(file.objects[i], i) + ": " + e.what());
         }
-        const RoomObject& placed = room.objects.back();
-        const glm::mat4& parentWorld = placed.parent < 0 ? roomWorld : worlds[static_cast<size_t>(placed.parent)];
-        worlds.push_back(parentWorld * LocalMatrix(placed.record.position, placed.record.rotation, placed.record.scale));
     }
     CheckOpenedLooks(room);
     return room;

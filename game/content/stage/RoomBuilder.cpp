@@ -11,19 +11,17 @@ namespace Quenhollow::content::stage {
 
 namespace {
 
-engine::Vector3 ToVector(const Vec3& v) { return engine::Vector3(v[0], v[1], v[2]); }
-
-std::optional<engine::Color> ToColor(const std::optional<Rgb>& rgb) {
+std::optional<engine::Color> OptionalColor(const std::optional<Rgb>& rgb) {
     if (!rgb) return std::nullopt;
-    return engine::Color((*rgb)[0], (*rgb)[1], (*rgb)[2]);
+    return ToColor(*rgb);
 }
 
 LookParams ParamsOf(const RoomObjectRecord& r) {
     LookParams p;
     if (r.size) p.size = ToVector(*r.size);
-    p.color = ToColor(r.color);
-    p.accent = ToColor(r.accent);
-    p.glow = ToColor(r.glow);
+    p.color = OptionalColor(r.color);
+    p.accent = OptionalColor(r.accent);
+    p.glow = OptionalColor(r.glow);
     if (r.count) p.count = *r.count;
     return p;
 }

@@ -23,9 +23,6 @@ namespace {
 using engine::json::FieldTable;
 using engine::json::JsonError;
 
-engine::Vector3 ToVector(const Vec3& v) { return engine::Vector3(v[0], v[1], v[2]); }
-engine::Color ToColor(const Rgb& c) { return engine::Color(c[0], c[1], c[2]); }
-
 struct KindName {
     std::string_view key;   // as a room file writes it
     std::string_view name;  // as a message says it
@@ -41,6 +38,12 @@ constexpr std::array kKinds = {
     KindName{"info", "information object", "Item", "Item01", TouchKind::Info},
     KindName{"letter", "letter", "No", "No1", TouchKind::Letter},
 };
+
+std::string KindKeys() {
+    std::string keys;
+    for (const KindName& k : kKinds) keys += (keys.empty() ? "" : ", ") + std::string(k.key);
+    return keys;
+}
 
 const KindName& Describe(TouchKind kind) {
     for (const KindName& k : kKinds)
@@ -108,7 +111,7 @@ void TouchableComponent::Resolve() {
     for (const KindName& k : kKinds)
         if (k.key == kind) found = &k;
     if (found == nullptr)
-        throw JsonError("key \"kind\": no touchable kind \"" + kind + "\" (known: pickup, locked, numberLock, info, letter)");
+        throw JsonError("key \"kind\": no touchable kind \"" + kind + "\" (known: " + KindKeys() + ")");
     touchKind = found->kind;
     if (!ParseRecordName(record, found->idPrefix, recordId))
         throw JsonError("key \"record\": \"" + record + "\" is not a " + std::string(found->name) + " id such as \"" +

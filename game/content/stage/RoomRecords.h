@@ -9,11 +9,16 @@
 #include <vector>
 
 #include "engine/json/FieldTable.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
 
 namespace Quenhollow::content::stage {
 
 using Vec3 = std::array<float, 3>;  // [x, y, z]
 using Rgb = std::array<float, 3>;   // [red, green, blue], 0 to 1
+
+inline engine::Vector3 ToVector(const Vec3& v) { return engine::Vector3(v[0], v[1], v[2]); }
+inline engine::Color ToColor(const Rgb& c) { return engine::Color(c[0], c[1], c[2]); }
 
 // Where the player stands in the room, and the way they face on arrival.
 struct RoomMarkerRecord {
