@@ -29,6 +29,7 @@ void OutlinePostEffect::Awake() {
     _mainCamera = GetComponent<engine::Camera>();
     if (_mainCamera == nullptr) throw std::runtime_error("OutlinePostEffect on " + name() + " needs a camera on its object");
     MakeTargets(engine::Screen::width(), engine::Screen::height());
+    outlineMask_ = OutlineLayerMask();
 
     engine::GameObject* maskObject = engine::GameObject::Create("MaskCamera");
     _maskCamera = maskObject->AddComponent<engine::Camera>();
@@ -75,7 +76,7 @@ void OutlinePostEffect::OnRenderImage(engine::RenderTexture* src, engine::Render
     // 1-2: the mask camera sees what the player camera sees, but only the outline layer.
     mask->CopyFrom(*_mainCamera);
     mask->clearFlags = engine::CameraClearFlags::Nothing;
-    mask->cullingMask = OutlineLayerMask();
+    mask->cullingMask = outlineMask_;
 
     // 3: an empty mask is transparent black.
     engine::RenderTexture* previous = engine::RenderTexture::active();

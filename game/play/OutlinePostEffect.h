@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Ref.h"
@@ -54,6 +55,7 @@ private:
     std::unique_ptr<engine::RenderTexture> _maskRT;
     std::unique_ptr<engine::RenderTexture> _blurRT;
     std::unique_ptr<engine::Material> _postMaterial;
+    uint32_t outlineMask_ = 0;  // the "Outline" layer's bit; the game names its layers once, at start
     engine::Tween pulse_;
 };
 
