@@ -69,15 +69,6 @@ TEST_F(AdsE2ETest, WithNoAdToBeHadThereIsNoHintNoMessageAndThePlayGoesOn) {
     EXPECT_EQ(run.CountErr("trace: play Warp on SE1"), 2) << "the map still takes the player on: " << run.err;
 }
 
-TEST_F(AdsE2ETest, TheRestartAfterAClearedPlayShowsAnInterstitialThenStartsAFreshPlay) {
-    const GameRun run = PlayScript("Quenhollow_Stage01", "walkthrough.script", 20000, "--ads fill");
-    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    ExpectClean(run);
-    EXPECT_EQ(run.CountErr("trace: ad interstitial opening"), 1) << run.err;
-    EXPECT_EQ(run.CountOut("info: HandleRewardedAdClosed event received"), 1) << run.out;
-    ExpectFreshPlayAfter(run, "trace: ad interstitial closed");
-}
-
 TEST_F(AdsE2ETest, WithNoInterstitialToBeHadTheRestartGoesAheadWithoutIt) {
     const GameRun run = PlayScript("Quenhollow_Stage01", "walkthrough.script", 20000, "--ads nofill");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;

@@ -56,10 +56,14 @@ TEST_F(PlayE2ETest, TheWalkthroughSolvesThePuzzleReachesTheClearSceneAndPlaysAga
     ASSERT_NE(clear, std::string::npos) << run.err;
     EXPECT_LT(musicOff, door);
     EXPECT_LT(door, clear);
-    // The restart button leads back into the stage, where a new play begins.
-    const size_t again = run.err.find("trace: scene loaded Quenhollow_Stage01", clear);
-    EXPECT_NE(again, std::string::npos) << run.err;
-    EXPECT_EQ(run.CountOut("info: Intialize Complete"), 2) << run.out;
+    // The restart button shows an interstitial (ads fill by default), then leads back into the stage,
+    // where a new play begins.
+    EXPECT_EQ(run.CountErr("trace: ad interstitial opening"), 1) << run.err;
+    EXPECT_EQ(run.CountOut("info: HandleRewardedAdClosed event received"), 1) << run.out;
+    const size_t adClosed = run.err.find("trace: ad interstitial closed\n", clear);
+    ASSERT_NE(adClosed, std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("trace: scene loaded Quenhollow_Stage01", adClosed), std::string::npos) << run.err;
+    EXPECT_EQ(run.CountOut("info: Intialize Complete"), 2) << "the new play's start: " << run.out;
 }
 
 TEST_F(PlayE2ETest, LeftAloneThePlayRunsOutOfTimeIntoTheGameOverDialogAndStartsAgain) {
