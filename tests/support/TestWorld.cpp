@@ -63,4 +63,16 @@ int TestWorld::CountTrace(const std::string& line) const {
     return static_cast<int>(std::count(trace.begin(), trace.end(), line));
 }
 
+int TestWorld::CountLog(const std::string& text) const {
+    return static_cast<int>(
+        std::count_if(log.entries.begin(), log.entries.end(), [&](const auto& e) { return e.text == text; }));
+}
+
+std::vector<std::string> TestWorld::InfoLines() const {
+    std::vector<std::string> lines;
+    for (const auto& e : log.entries)
+        if (e.level == engine::LogLevel::Info) lines.push_back(e.text);
+    return lines;
+}
+
 }  // namespace qhtest

@@ -34,6 +34,10 @@ protected:
 
     bool Traced(const std::string& line) const;
     int CountTrace(const std::string& line) const;
+    // Entries of the game log that read exactly text, of any level.
+    int CountLog(const std::string& text) const;
+    // The texts of the game log's info entries, in order.
+    std::vector<std::string> InfoLines() const;
 
     std::filesystem::path dataDir;
     engine::CaptureLogSink log;

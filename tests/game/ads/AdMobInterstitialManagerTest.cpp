@@ -35,12 +35,6 @@ protected:
         ASSERT_NE(button, nullptr);
         engine::EventSystem::Click(button);
     }
-    Strings InfoLines() const {
-        Strings lines;
-        for (const auto& e : log.entries)
-            if (e.level == engine::LogLevel::Info) lines.push_back(e.text);
-        return lines;
-    }
     bool OnStage() const { return engine::SceneManager::GetActiveScene()->name() == "Quenhollow_Stage01"; }
 
     AdMobInterstitialManager* ads = nullptr;

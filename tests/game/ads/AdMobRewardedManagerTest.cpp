@@ -25,12 +25,6 @@ protected:
         ads = engine::GameObject::Create("AdMobRewardedManager")->AddComponent<AdMobRewardedManager>();
         play().HintText = "Look behind the fan.";
     }
-    Strings InfoLines() const {
-        Strings lines;
-        for (const auto& e : log.entries)
-            if (e.level == engine::LogLevel::Info) lines.push_back(e.text);
-        return lines;
-    }
     size_t LiveAds() const { return runtime->ads().liveAdCount(); }
 
     engine::Ref<AdMobRewardedManager> ads;

@@ -101,7 +101,7 @@ TEST_F(ConfigDialogTest, ClicksWithin500MsOpenOneSubDialogAndClicksFurtherApartT
     WaitPastThrottle();
     Click("LanguageButton");
     ASSERT_TRUE(StepUntil([&] { return CountShown("LanguageDialog") == 2; }));
-    EXPECT_EQ(Logged("言語ボタンクリック"), 2);
+    EXPECT_EQ(CountLog("言語ボタンクリック"), 2);
 }
 
 TEST_F(ConfigDialogTest, BackWhileASubDialogIsOpenClosesOnlyTheMenu) {

@@ -133,12 +133,6 @@ std::vector<std::string> DialogStage::EffectsPlayed() const {
     return clips;
 }
 
-int DialogStage::Logged(const std::string& text) const {
-    int count = 0;
-    for (const auto& entry : log.entries) count += entry.text == text ? 1 : 0;
-    return count;
-}
-
 std::string DialogStage::TextOf(const std::string& name) const {
     engine::GameObject* go = Find(name);
     if (go == nullptr) return "<no " + name + ">";

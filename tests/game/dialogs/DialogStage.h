@@ -52,8 +52,6 @@ protected:
     }
     // Clips started on the effects source since the trace was last cleared, in order.
     std::vector<std::string> EffectsPlayed() const;
-    // Entries of the game log that read exactly text.
-    int Logged(const std::string& text) const;
     // Exception entries in the game log.
     int Exceptions() const { return log.Count(engine::LogLevel::Exception); }
     // The text of the named object's label.

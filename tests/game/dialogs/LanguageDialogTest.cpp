@@ -49,7 +49,7 @@ TEST_F(LanguageDialogTest, EachButtonStoresItsLanguageAndSavesOnceWhateverWasSto
         EXPECT_EQ(TextOf("LanguageHeading"), "Language Settings");
         trace.clear();
         const std::string line = "現在の言語設定は" + std::to_string(c.language);
-        const int logged = Logged(line);
+        const int logged = CountLog(line);
         ClickTwice(c.button);
         ASSERT_TRUE(task.IsCompleted());
         EXPECT_EQ(task.Result(), c.result);
@@ -57,7 +57,7 @@ TEST_F(LanguageDialogTest, EachButtonStoresItsLanguageAndSavesOnceWhateverWasSto
         EXPECT_EQ(EffectsPlayed(), Strings{"Question_Answer"});
         EXPECT_EQ(SettingsFile(), "{\"Language\":" + std::to_string(c.language) +
                                       ",\"BGMVolume\":10,\"SeVolume\":10,\"PrivacyAccept\":false,\"PrivacyAcceptDate\":null}\n");
-        EXPECT_EQ(Logged(line), logged + 1);
+        EXPECT_EQ(CountLog(line), logged + 1);
         Step();
         WaitPastThrottle();
     }

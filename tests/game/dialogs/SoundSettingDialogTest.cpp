@@ -89,9 +89,9 @@ TEST_F(SoundSettingDialogTest, EachPressSavesOnceAppliesToTheMixerAndShowsTheSte
         engine::Task<DialogResult> task = Open(c.bgm, c.se);
         std::filesystem::remove(dataDir / "ConfigUser.json");
         trace.clear();
-        const int logged = Logged(c.log);
+        const int logged = CountLog(c.log);
         ClickTwice(c.button);  // the second press within 500 ms is dropped
-        EXPECT_EQ(Logged(c.log), logged + 1);
+        EXPECT_EQ(CountLog(c.log), logged + 1);
         const auto& config = UserDataManager::configUser();
         EXPECT_EQ(config.BGMVolume, c.bgmAfter) << c.button;
         EXPECT_EQ(config.SeVolume, c.seAfter) << c.button;

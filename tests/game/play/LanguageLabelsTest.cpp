@@ -76,9 +76,7 @@ TEST_F(LanguageLabelsTest, ThePrivacyLinkOpensTheShippedPageOncePer100Ms) {
     Step(9);  // 150 ms
     engine::EventSystem::Click(link->gameObject());
     EXPECT_EQ(CountTrace(opened), 2);
-    int taps = 0;
-    for (const auto& entry : log.entries) taps += entry.text == "tap!!" ? 1 : 0;
-    EXPECT_EQ(taps, 2);
+    EXPECT_EQ(CountLog("tap!!"), 2);
 }
 
 TEST(PolicyPagesTest, AFileAddressEscapesWhatCannotStandInOne) {

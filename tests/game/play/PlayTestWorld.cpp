@@ -125,10 +125,4 @@ bool PlayTestWorld::SceneShows(const std::string& text) const {
     return false;
 }
 
-int PlayTestWorld::CountLog(const std::string& text) const {
-    int n = 0;
-    for (const auto& e : log.entries) n += e.text == text ? 1 : 0;
-    return n;
-}
-
 }  // namespace qhtest

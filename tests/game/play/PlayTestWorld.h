@@ -45,7 +45,6 @@ protected:
 
     // True when some active text label of the scene reads exactly text.
     bool SceneShows(const std::string& text) const;
-    int CountLog(const std::string& text) const;
     int CountInstances(const std::string& templatePath) const { return CountTrace("instantiate " + templatePath); }
 
     // The play scene's designer values; change them before StartPlayScene.

@@ -38,10 +38,6 @@ protected:
     float ScreenAlpha() const { return Find("FadeInOutScreen")->GetComponent<engine::Image>()->color.a; }
     float ButtonScale() const { return Find("ButtonSet")->transform()->localScale.x; }
     std::string ActiveScene() const { return engine::SceneManager::GetActiveScene()->name(); }
-    int Logged(const std::string& text) const {
-        return static_cast<int>(std::count_if(log.entries.begin(), log.entries.end(),
-                                              [&](const auto& e) { return e.text == text; }));
-    }
     int MenusOpen() const {
         int n = 0;
         for (engine::GameObject* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects())
@@ -98,13 +94,13 @@ TEST_F(TitleSceneTest, TheConfigButtonIsLiveOnlyAfterTheFadeInAndEveryClickOpens
     ClickConfig();
     Step(5);
     EXPECT_EQ(MenusOpen(), 0);
-    EXPECT_EQ(Logged("設定ボタンクリック"), 0);
+    EXPECT_EQ(CountLog("設定ボタンクリック"), 0);
 
     StepThroughFadeIn();
     Step();
     ClickConfig();
     ClickConfig();  // not filtered: two quick clicks open two menus
-    EXPECT_EQ(Logged("設定ボタンクリック"), 2);
+    EXPECT_EQ(CountLog("設定ボタンクリック"), 2);
     for (int i = 0; i < 10 && MenusOpen() < 2; ++i) Step();
     EXPECT_EQ(MenusOpen(), 2);
     EXPECT_EQ(Find("ConfigHeading")->GetComponent<engine::Text>()->text, "設定");
