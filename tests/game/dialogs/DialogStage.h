@@ -10,6 +10,7 @@
 #include "game/play/GameManager.h"
 #include "game/play/OneGame.h"
 #include "tests/game/data/FaultyFileSystem.h"
+#include "tests/support/GameProcess.h"
 #include "tests/support/TestWorld.h"
 
 namespace qhtest {
@@ -56,6 +57,8 @@ protected:
     int Exceptions() const { return log.Count(engine::LogLevel::Exception); }
     // The text of the named object's label.
     std::string TextOf(const std::string& name) const;
+    // The saved settings file as it is on disk; empty when there is none.
+    std::string SettingsFile() const { return ReadBytes(dataDir / "ConfigUser.json"); }
     // Past the 500 ms window in which further presses of one button are dropped.
     void WaitPastThrottle() { StepSeconds(0.6f); }
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,12 +17,6 @@ using Strings = std::vector<std::string>;
 
 class LanguageDialogTest : public qhtest::DialogStage {
 protected:
-    std::string SettingsFile() const {
-        std::ifstream in(dataDir / "ConfigUser.json", std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
     int Language() const { return UserDataManager::configUser().Language; }
 };
 

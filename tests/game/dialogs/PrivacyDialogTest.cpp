@@ -3,8 +3,6 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -35,12 +33,6 @@ protected:
         engine::LocalTime::SetLocaleForTests("C");
     }
 
-    std::string SettingsFile() const {
-        std::ifstream in(dataDir / "ConfigUser.json", std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
     Quenhollow::ConfigUser& config() { return UserDataManager::configUser(); }
     bool ToggleOn() const { return Find("PrivacyToggle")->GetComponent<engine::Toggle>()->isOn; }
 

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,12 +23,6 @@ protected:
         engine::Task<DialogResult> task = SoundSettingDialog::ShowAsync("Sound Settings");
         EXPECT_TRUE(StepUntilReady("SoundBackButton"));
         return task;
-    }
-    std::string SettingsFile() const {
-        std::ifstream in(dataDir / "ConfigUser.json", std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
     }
     // The mixer lines traced since the trace was cleared.
     Strings MixerLines() const {
