@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -126,11 +125,7 @@ TEST_F(PrivacyDialogTest, AcceptStampsTheDateOrEmptiesItAndSaves) {
         bool consent;
     };
     const Case cases[] = {{false, 1, true}, {true, 1, false}, {true, 0, true}, {false, 0, false}};
-    std::tm local{};
-    const std::time_t now = std::chrono::system_clock::to_time_t(FixedNow());
-    localtime_r(&now, &local);
-    char expected[64];
-    std::strftime(expected, sizeof expected, "%m/%d/%y %H:%M:%S", &local);  // the classic short date, long time
+    const std::string expected = "03/04/27 05:06:07";  // FixedNow in the classic short date, long time
 
     for (const Case& c : cases) {
         config().PrivacyAccept = c.stored;
