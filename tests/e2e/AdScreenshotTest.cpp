@@ -8,9 +8,9 @@
 #include <string>
 #include <utility>
 
-#include "tests/e2e/ScreenImage.h"
 #include "tests/support/VirtualDisplay.h"
 #include "tests/support/GameProcess.h"
+#include "tests/support/Picture.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ protected:
     void TearDown() override { display.reset(); }
 
     // Plays hint-quick.script in the window from a fresh data folder and returns frame `frame`.
-    qhtest::ScreenImage ShootHintScript(int frame, const std::string& name) {
+    qhtest::Picture ShootHintScript(int frame, const std::string& name) {
         const fs::path data = scratch.path() / name;
         fs::create_directories(data);
         const fs::path script = fs::path(QH_SOURCE_ASSETS) / ".." / "tests" / "e2e" / "hint-quick.script";
@@ -32,7 +32,7 @@ protected:
                                                         qhtest::Quoted(png.string()),
                                                     data);
         EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-        return qhtest::LoadScreenImage(png);
+        return qhtest::Picture::Load(png);
     }
 
     qhtest::ScratchDir scratch{"qh-ad-shot-"};
@@ -40,22 +40,22 @@ protected:
 };
 
 TEST_F(AdScreenshotTest, AShownAdCoversTheScreenAndTheEarnedHintShowsInItsDialog) {
-    const qhtest::ScreenImage ad = ShootHintScript(180, "ad");
-    ASSERT_NE(ad.surface, nullptr);
+    const qhtest::Picture ad = ShootHintScript(180, "ad");
+    ASSERT_FALSE(ad.pixels.empty());
     // The plain panel everywhere but its words and the close button: no room shows through.
-    Uint8 r, g, b;
-    for (const auto& [x, y] : {std::pair{5, 700}, std::pair{640, 600}, std::pair{200, 200}, std::pair{1100, 400}}) {
-        ad.Rgb(x, y, r, g, b);
-        EXPECT_NEAR(r, 41, 6) << x << "," << y;
-        EXPECT_NEAR(b, 48, 6) << x << "," << y;
+    // y counts up from the bottom of the 720-pixel screen.
+    for (const auto& [x, y] : {std::pair{5, 19}, std::pair{640, 119}, std::pair{200, 519}, std::pair{1100, 319}}) {
+        const qhtest::Rgb c = ad.At(x, y);
+        EXPECT_NEAR(c.r, 41, 6) << x << "," << y;
+        EXPECT_NEAR(c.b, 48, 6) << x << "," << y;
     }
-    EXPECT_GT(ad.BrightPixels(440, 240, 400, 80), 1500) << "\"Advertisement\"";
-    EXPECT_GT(ad.BrightPixels(1200, 14, 66, 66), 50) << "the close button's cross, after the first second";
+    EXPECT_GT(ad.CountInk({440, 400, 400, 80}, 180), 1500) << "\"Advertisement\"";
+    EXPECT_GT(ad.CountInk({1200, 640, 66, 66}, 180), 50) << "the close button's cross, after the first second";
 
-    const qhtest::ScreenImage hint = ShootHintScript(400, "hint");
-    ASSERT_NE(hint.surface, nullptr);
-    EXPECT_GT(hint.BrightPixels(280, 280, 720, 80), 1500) << "the hint's text";
-    EXPECT_GT(hint.BrightPixels(533, 473, 214, 67), 100) << "the OK button's caption";
+    const qhtest::Picture hint = ShootHintScript(400, "hint");
+    ASSERT_FALSE(hint.pixels.empty());
+    EXPECT_GT(hint.CountInk({280, 360, 720, 80}, 180), 1500) << "the hint's text";
+    EXPECT_GT(hint.CountInk({533, 180, 214, 67}, 180), 100) << "the OK button's caption";
 }
 
 }  // namespace

@@ -57,6 +57,14 @@ size_t Picture::DistinctColours() const {
     return seen.size();
 }
 
+bool Picture::Flat() const {
+    const Rgb topLeft = At(0, height - 1);
+    for (int y = 0; y < height; y += 7)  // rows from the top
+        for (int x = 0; x < width; x += 7)
+            if (!(At(x, height - 1 - y) == topLeft)) return false;
+    return true;
+}
+
 glm::mat4 ViewProjection(const engine::Camera& camera) {
     const float aspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
     return camera.ProjectionMatrix(aspect) * camera.ViewMatrix();

@@ -17,6 +17,7 @@ namespace qhtest {
 
 struct Rgb {
     int r = 0, g = 0, b = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
 // A saved screenshot, read back with SDL_image.
@@ -29,6 +30,8 @@ public:
     // Pixels in rect (pixels, lower-left origin) brighter than `level` on every channel: glyph ink.
     int CountInk(const engine::Vector4& rect, int level = 128) const;
     size_t DistinctColours() const;
+    // True when every sampled pixel has the colour of the top left one.
+    bool Flat() const;
 
     int width = 0, height = 0;
     bool alphaOpaque = false;
