@@ -9,7 +9,6 @@
 #include "engine/ui/Text.h"
 #include "game/content/AudioRig.h"
 #include "game/content/UiKit.h"
-#include "game/data/ApplicationEntryPoint.h"
 #include "game/data/GameInfo.h"
 #include "game/data/MasterDataManager.h"
 #include "game/data/UserDataManager.h"

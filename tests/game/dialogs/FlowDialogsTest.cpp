@@ -4,15 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Application.h"
 #include "engine/core/LogSink.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/EventSystem.h"
-#include "game/data/ApplicationEntryPoint.h"
-#include "game/data/MasterDataManager.h"
-#include "game/data/UserDataManager.h"
 #include "game/audio/AudioManager.h"
 #include "game/dialogs/GameOverDialog.h"
 #include "game/dialogs/PickedupItemIcon.h"

@@ -2,7 +2,6 @@
 
 #include <fstream>
 
-#include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/fps/FirstPersonController.h"

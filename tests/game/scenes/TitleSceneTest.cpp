@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LogSink.h"
 #include "engine/core/SceneManager.h"
@@ -13,9 +12,6 @@
 #include "engine/tween/Ease.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/data/ApplicationEntryPoint.h"
-#include "game/data/MasterDataManager.h"
-#include "game/data/UserDataManager.h"
 #include "game/scenes/TitleSceneManager.h"
 #include "tests/game/data/TempAssets.h"
 #include "tests/support/TestWorld.h"
