@@ -27,10 +27,12 @@ void DialogBase::OnThrottledClick(engine::Button* button, std::function<void()> 
         .AddTo(button);
 }
 
-void DialogBase::PlaySE(Quenhollow::AudioInfo::SEList se) {
+void DialogBase::PlaySE(Quenhollow::AudioInfo::SEList se) { Audio().PlaySE(se, 0.0f, true); }
+
+Quenhollow::AudioManager& DialogBase::Audio() {
     Quenhollow::AudioManager* audio = Quenhollow::AudioManager::Instance();
     if (audio == nullptr) throw std::runtime_error("no Quenhollow.AudioManager in the loaded scene");
-    audio->PlaySE(se, 0.0f, true);
+    return *audio;
 }
 
 std::shared_ptr<engine::Sprite> DialogBase::PictureAt(const std::optional<std::string>& imagePath) {

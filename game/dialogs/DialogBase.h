@@ -13,6 +13,10 @@
 #include "game/audio/AudioInfo.h"
 #include "game/dialogs/DialogResult.h"
 
+namespace Quenhollow {
+class AudioManager;
+}
+
 // Base of every dialog: a one-shot result that the dialog's buttons complete, and Cancel when the
 // dialog is destroyed before any button did. It also holds the small steps every dialog shares
 // (the button wiring, the sounds, the pictures, the reference checks); opening one goes through
@@ -45,6 +49,9 @@ protected:
     // Plays an effect at once, without fade-in, on the scene's audio manager; throws when the
     // loaded scene has none (after the singleton's own error line).
     static void PlaySE(Quenhollow::AudioInfo::SEList se);
+    // The scene's audio manager; throws when the loaded scene has none (after the singleton's own
+    // error line).
+    static Quenhollow::AudioManager& Audio();
     // The picture at a record's image path, loaded at once; none when the path names no picture.
     static std::shared_ptr<engine::Sprite> PictureAt(const std::optional<std::string>& imagePath);
 

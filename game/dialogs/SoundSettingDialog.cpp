@@ -1,7 +1,6 @@
 #include "game/dialogs/SoundSettingDialog.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 
 #include "engine/core/Debug.h"
@@ -79,10 +78,4 @@ void SoundSettingDialog::NowVolumeDisp() {
     const ConfigUser& config = UserDataManager::configUser();
     _bgmVolumeText->text = std::to_string(config.BGMVolume);
     _seVolumeText->text = std::to_string(config.SeVolume);
-}
-
-AudioManager& SoundSettingDialog::Audio() {
-    AudioManager* audio = AudioManager::Instance();
-    if (audio == nullptr) throw std::runtime_error("no Quenhollow.AudioManager in the loaded scene");
-    return *audio;
 }

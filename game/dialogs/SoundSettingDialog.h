@@ -8,10 +8,6 @@
 #include "game/data/ConfigUser.h"
 #include "game/dialogs/DialogBase.h"
 
-namespace Quenhollow {
-class AudioManager;
-}
-
 // Sets the music and effect volume steps, 0 to 10. Every press steps one volume by one, saves,
 // and applies the steps to the mixer at once, so the player hears the change; an effect press
 // also plays a sample at the new level. Closing it saves nothing further.
@@ -51,5 +47,4 @@ private:
     // Steps one volume, saves, applies the levels and shows them.
     void StepVolume(int32_t Quenhollow::ConfigUser::*step, int32_t vol);
     void NowVolumeDisp();
-    static Quenhollow::AudioManager& Audio();
 };
