@@ -13,9 +13,11 @@ void DialogBase::CompleteOnClick(engine::Button* button, DialogResult result) co
     OnThrottledClick(button, [source = taskCompletion, result]() mutable { source.TrySetResult(result); });
 }
 
-void DialogBase::OnThrottledClick(engine::Button* button, std::function<void()> action) {
-    engine::OnClickAsObservable(button)
-        .ThrottleFirst(kButtonThrottleMs)
+namespace {
+
+// Runs action for each click that passes the throttle; the subscription ends with owner.
+void RunThrottled(const engine::Observable<engine::Unit>& clicks, engine::Object* owner, std::function<void()> action) {
+    clicks.ThrottleFirst(DialogBase::kButtonThrottleMs)
         .Subscribe([action = std::move(action)](const engine::Unit&) {
             // A failing action is logged; the click's handling (and the frame) goes on.
             try {
@@ -24,7 +26,17 @@ void DialogBase::OnThrottledClick(engine::Button* button, std::function<void()> 
                 engine::Debug::LogException(e);
             }
         })
-        .AddTo(button);
+        .AddTo(owner);
+}
+
+}  // namespace
+
+void DialogBase::OnThrottledClick(engine::Button* button, std::function<void()> action) {
+    RunThrottled(engine::OnClickAsObservable(button), button, std::move(action));
+}
+
+void DialogBase::OnThrottledClick(engine::Toggle* toggle, std::function<void()> action) {
+    RunThrottled(engine::OnPointerClickAsObservable(toggle), toggle, std::move(action));
 }
 
 void DialogBase::PlaySE(Quenhollow::AudioInfo::SEList se) { Audio().PlaySE(se, 0.0f, true); }

@@ -10,6 +10,7 @@
 #include "engine/tasks/CompletionSource.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 #include "game/audio/AudioInfo.h"
 #include "game/dialogs/DialogResult.h"
 
@@ -45,6 +46,8 @@ protected:
     void CompleteOnClick(engine::Button* button, DialogResult result) const;
     // Each click of button that passes its own throttle runs action.
     static void OnThrottledClick(engine::Button* button, std::function<void()> action);
+    // The same for each click of toggle, raised after its state has flipped.
+    static void OnThrottledClick(engine::Toggle* toggle, std::function<void()> action);
 
     // Plays an effect at once, without fade-in, on the scene's audio manager; throws when the
     // loaded scene has none (after the singleton's own error line).

@@ -1,8 +1,5 @@
 #include "game/dialogs/PrivacyDialog.h"
 
-#include <exception>
-
-#include "engine/core/Debug.h"
 #include "engine/core/LocalTime.h"
 #include "engine/rx/Observable.h"
 #include "engine/ui/Toggle.h"
@@ -98,16 +95,7 @@ void PrivacyDialog::Start() {
     CompleteOnClick(_acceptButton, DialogResult::OK);
 
     engine::Toggle* toggle = _toggle;
-    engine::OnPointerClickAsObservable(toggle)
-        .ThrottleFirst(kButtonThrottleMs)
-        .Subscribe([this](const engine::Unit&) {
-            try {
-                ToggleChkEvent();
-            } catch (const std::exception& e) {
-                engine::Debug::LogException(e);
-            }
-        })
-        .AddTo(toggle);
+    OnThrottledClick(toggle, [this] { ToggleChkEvent(); });
     // Every click, passed or dropped, leaves the toggle showing the consent in memory: a dropped
     // click (or a failed handler) must not show a state the settings do not hold.
     engine::OnPointerClickAsObservable(toggle)
