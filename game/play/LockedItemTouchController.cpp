@@ -1,6 +1,5 @@
 #include "game/play/LockedItemTouchController.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/Debug.h"
@@ -21,8 +20,7 @@ engine::Task<> LockedItemTouchController::ShowDialog(engine::Ref<LockedItemTouch
 
 void LockedItemTouchController::AlreadyOpenedDisp() {
     const int32_t event = DataLookup::Record<LockedItemMaster>(static_cast<int32_t>(lockedItem)).ScenarioEventId;
-    const auto& unlocked = RequireGameManager().oneGame.NowUnlockedScenarios;
-    if (std::find(unlocked.begin(), unlocked.end(), event) == unlocked.end()) return;
+    if (!RequireGameManager().IsScenarioUnlocked(event)) return;
     if (_OpenedObj == nullptr) throw std::runtime_error("LockedItemTouchController: " + name() + ": _OpenedObj is not set");
     _OpenedObj->SetActive(true);
 }
