@@ -7,13 +7,15 @@ using namespace Quenhollow;
 
 engine::Task<> PickupItemDialog::ShowAsync(int32_t pickupItemId) {
     DialogFlagGuard flag(PlayFlag::ItemOpen);
+    // Out here, so that an answered dialog is still up when the item is handed over; a failure
+    // removes it first.
+    DialogInstance<PickupItemDialog> dialog;
     // The object that was touched is already gone: whatever fails from here on, the item must
     // still reach the inventory, or the play can no longer be won.
-    bool handedOver = false;
     try {
         PlaySE(SE::ItemOpen);
 
-        DialogInstance<PickupItemDialog> dialog = co_await OpenDialog<PickupItemDialog>(TemplatePath, &flag);
+        dialog = co_await OpenDialog<PickupItemDialog>(TemplatePath, &flag);
         dialog->id = pickupItemId;
         const PickupItemMaster& record = DataLookup::Record<PickupItemMaster>(dialog->id);
         dialog->_description->text = DataLookup::Text(record, record.Description, "Description");
@@ -24,15 +26,15 @@ engine::Task<> PickupItemDialog::ShowAsync(int32_t pickupItemId) {
 
         flag.Release();
         PlaySE(SE::PickedItemGet);
-        handedOver = true;
-        flag.Play().ItemPickedup(pickupItemId);
     } catch (const engine::OperationCanceledException&) {
         throw;  // the play has gone: there is nobody to hand the item to
     } catch (...) {
+        dialog.Close();
         flag.Release();
-        if (!handedOver) flag.Play().ItemPickedup(pickupItemId);
+        flag.Play().ItemPickedup(pickupItemId);
         throw;
     }
+    flag.Play().ItemPickedup(pickupItemId);
 }
 
 void PickupItemDialog::CheckReferences() const {
