@@ -1,11 +1,9 @@
 #include "game/ads/HintOffer.h"
 
 #include <stdexcept>
-#include <string>
 
 #include "game/ads/AdMobRewardedManager.h"
-#include "game/data/Const.h"
-#include "game/data/Language.h"
+#include "game/data/DataLookup.h"
 #include "game/data/UserDataManager.h"
 #include "game/dialogs/ConfirmDialog.h"
 #include "game/dialogs/PrivacyDialog.h"
@@ -13,15 +11,6 @@
 namespace Quenhollow {
 
 namespace {
-std::string Announcement() {
-    const int32_t language = UserDataManager::configUser().Language;
-    const auto it = Const::hintAnnounceDict.find(static_cast<Language>(language));
-    if (it == Const::hintAnnounceDict.end()) {
-        throw std::out_of_range("no hint announcement for language " + std::to_string(language));
-    }
-    return it->second;
-}
-
 bool ConsentGiven() { return UserDataManager::configUser().PrivacyAccept; }
 
 void RequestAd() {
@@ -32,7 +21,7 @@ void RequestAd() {
 }  // namespace
 
 engine::Task<> HintOffer::Run() {
-    const DialogResult answer = co_await ConfirmDialog::ShowAsync(Announcement());
+    const DialogResult answer = co_await ConfirmDialog::ShowAsync(DataLookup::HintAnnouncement());
     if (answer == DialogResult::Cancel) co_return;
     if (!ConsentGiven()) {
         co_await PrivacyDialog::ShowAsync();  // its answer does not matter, only the consent it leaves

@@ -17,6 +17,15 @@ const std::string& DataLookup::AreaName(Spot spot) {
     return it->second;
 }
 
+const std::string& DataLookup::HintAnnouncement() {
+    const int32_t language = SettingsLanguage();
+    const auto it = Const::hintAnnounceDict.find(static_cast<Language>(language));
+    if (it == Const::hintAnnounceDict.end()) {
+        throw std::out_of_range("no hint announcement for language " + std::to_string(language));
+    }
+    return it->second;
+}
+
 int32_t DataLookup::SettingsLanguage() { return UserDataManager::configUser().Language; }
 
 void DataLookup::ThrowNoRecord(const char* table, int32_t id) {

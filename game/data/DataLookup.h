@@ -49,6 +49,7 @@ struct MasterTableOf<InfoItemMaster> {
 //   DataLookup::Text(letter, letter.Description, "Description")
 //                                        "LetterMaster 4: no text for language 99 (Description)"
 //   DataLookup::AreaName(Spot::No04)     "no area name for spot 3 in language 99"
+//   DataLookup::HintAnnouncement()       "no hint announcement for language 99"
 // The language is the settings' language, read at the call.
 class DataLookup {
 public:
@@ -66,6 +67,9 @@ public:
 
     // The display name of the area at spot, in the settings language.
     static const std::string& AreaName(Spot spot);
+
+    // The announcement that offers a hint for watching an ad, in the settings language.
+    static const std::string& HintAnnouncement();
 
     // The settings language as stored (it may be any number).
     static int32_t SettingsLanguage();
