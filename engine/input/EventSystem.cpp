@@ -62,7 +62,9 @@ GameObject* EventSystem::HitUI(const Vector2& p) const {
             auto* g = go->GetComponent<Graphic>();
             auto* rt = dynamic_cast<RectTransform*>(go->transform());
             if (g == nullptr || rt == nullptr || !g->raycastTarget || !g->enabled()) return;
+            // The rectangle as drawn: every scale above applies. A folded (empty) one takes nothing.
             const Vector4 r = rt->WorldRect();
+            if (r.z <= 0.0f || r.w <= 0.0f) return;
             if (canvasPoint.x >= r.x && canvasPoint.x <= r.x + r.z && canvasPoint.y >= r.y && canvasPoint.y <= r.y + r.w)
                 hit = go;
         });

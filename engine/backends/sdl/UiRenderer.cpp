@@ -61,24 +61,29 @@ void UiRenderer::Draw(const std::vector<Canvas*>& canvases, int width, int heigh
     if (u.screenSize >= 0) glUniform2f(u.screenSize, static_cast<float>(width), static_cast<float>(height));
     glBindVertexArray(vao_);
     glActiveTexture(GL_TEXTURE0);
-    for (const Canvas* canvas : canvases) DrawHierarchy(canvas->transform(), canvas);
+    for (const Canvas* canvas : canvases) DrawHierarchy(canvas->transform(), canvas, nullptr);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
 
-void UiRenderer::DrawHierarchy(const Transform* t, const Canvas* canvas) {
+void UiRenderer::DrawHierarchy(const Transform* t, const Canvas* canvas, const UiPlacement* parent) {
     const GameObject* go = t->gameObject();
     if (!go->IsAlive() || !go->activeInHierarchy()) return;
     // A canvas inside another one is drawn in its own turn.
     if (const auto* own = go->GetComponent<Canvas>(); own != nullptr && own != canvas && own->enabled()) return;
-    if (const auto* rt = dynamic_cast<const RectTransform*>(t)) {
-        const Vector4 r = rt->WorldRect() * scale_;
-        DrawObject(go, r);
+    const auto* rt = dynamic_cast<const RectTransform*>(t);
+    if (rt == nullptr) {
+        for (const Transform* child : t->children()) DrawHierarchy(child, canvas, nullptr);
+        return;
     }
-    for (const Transform* child : t->children()) DrawHierarchy(child, canvas);
+    // Each element's placement is made once from its parent's as the walk goes down.
+    const UiPlacement placement = parent != nullptr ? rt->PlacementIn(*parent) : rt->Placement();
+    DrawObject(go, placement);
+    for (const Transform* child : t->children()) DrawHierarchy(child, canvas, &placement);
 }
 
-void UiRenderer::DrawObject(const GameObject* go, const Vector4& rect) {
+void UiRenderer::DrawObject(const GameObject* go, const UiPlacement& placement) {
+    const Vector4 rect = placement.Rect() * scale_;
     const auto* button = go->GetComponent<Button>();
     if (const auto* image = go->GetComponent<Image>(); image != nullptr && image->enabled()) {
         Color color = image->color;
@@ -97,15 +102,16 @@ void UiRenderer::DrawObject(const GameObject* go, const Vector4& rect) {
     if (const auto* field = go->GetComponent<InputField>(); field != nullptr && field->enabled()) {
         if (go->GetComponent<Image>() == nullptr) Fill(rect, kFieldBox, textures_.White().id());
         // The entry sits left in its box, a little in from the edge, at about half the box's height.
-        const float padding = 12.0f * scale_;
-        const Vector4 inner(rect.x + padding, rect.y, std::max(rect.z - 2 * padding, 0.0f), rect.w);
-        const float units = std::max(rect.w / scale_ * 0.5f, 1.0f);
+        constexpr float kPadding = 12.0f;
+        const Vector4& box = placement.layout;
+        const Vector4 inner(box.x + kPadding, box.y, std::max(box.z - 2 * kPadding, 0.0f), box.w);
+        const float units = std::max(box.w * 0.5f, 1.0f);
         DrawLabel(field->GetInstanceID(), field->text, units, false, false, static_cast<int>(TextAnchor::MiddleLeft),
-                  kFieldText, inner);
+                  kFieldText, inner, placement);
     }
     if (const auto* label = go->GetComponent<Text>(); label != nullptr && label->enabled()) {
         DrawLabel(label->GetInstanceID(), label->text, static_cast<float>(label->fontSize), label->bold, label->wrap,
-                  static_cast<int>(label->alignment), label->color, rect);
+                  static_cast<int>(label->alignment), label->color, placement.layout, placement);
     }
 }
 
@@ -125,8 +131,11 @@ void UiRenderer::DrawToggleBox(bool on, const Vector4& rect) {
 }
 
 void UiRenderer::DrawLabel(int64_t owner, std::string_view text, float fontUnits, bool bold, bool wrap, int alignment,
-                           const Color& color, const Vector4& rect) {
+                           const Color& color, const Vector4& layoutRect, const UiPlacement& placement) {
     if (text.empty() || color.a <= 0.0f) return;
+    // Laid out at the unscaled size, so a scale tween reuses the same image; its quad is scaled
+    // with the rectangle (a folded label draws nothing).
+    const Vector4 rect = layoutRect * scale_;
     TextRequest request;
     request.text = text;
     request.pixelSize = std::max(1, static_cast<int>(std::lround(fontUnits * scale_)));
@@ -142,8 +151,10 @@ void UiRenderer::DrawLabel(int64_t owner, std::string_view text, float fontUnits
     const auto w = static_cast<float>(image.width), h = static_cast<float>(image.height);
     const float x = column == 0 ? rect.x : column == 1 ? rect.x + (rect.z - w) * 0.5f : rect.x + rect.z - w;
     const float y = row == 0 ? rect.y + rect.w - h : row == 1 ? rect.y + (rect.w - h) * 0.5f : rect.y;
+    const Vector2 at = placement.ToCanvas(Vector2(x, y) / scale_) * scale_;
     // Whole pixels keep the glyphs sharp.
-    Fill(Vector4(std::round(x), std::round(y), w, h), color, image.texture->id());
+    Fill(Vector4(std::round(at.x), std::round(at.y), w * placement.scale.x, h * placement.scale.y), color,
+         image.texture->id());
 }
 
 void UiRenderer::Fill(const Vector4& rect, const Color& color, GLuint texture, const Vector4& uv) {

@@ -108,4 +108,52 @@ TEST_F(RectTransformTest, AnElementUnderAPlainObjectIsPlacedOnTheWholeCanvas) {
     EXPECT_EQ(rect->WorldRect(), Vector4(size.x / 2 - 50, size.y / 2 - 50, 100, 100));
 }
 
+TEST_F(RectTransformTest, AParentsScaleAppliesOnceToItsWholeSubtreeAboutThePivot) {
+    // A 400x200 group at the canvas centre, scaled about its centre, holding a caption stretched over
+    // it, a point-anchored button 100 above its centre, and a label stretched over the button.
+    auto* canvas = engine::CreateUIObject("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    RectTransform* root = Rect(canvas);
+    root->anchorMin = Vector2(0, 0);
+    root->anchorMax = Vector2(1, 1);
+    root->sizeDelta = Vector2(0, 0);
+    RectTransform* group = Rect(engine::CreateUIObject("Group", canvas->transform()));
+    group->sizeDelta = Vector2(400, 200);
+    RectTransform* caption = Rect(engine::CreateUIObject("Caption", group->transform()));
+    caption->anchorMin = Vector2(0, 0);
+    caption->anchorMax = Vector2(1, 1);
+    caption->sizeDelta = Vector2(0, 0);
+    RectTransform* button = Rect(engine::CreateUIObject("Button", group->transform()));
+    button->anchoredPosition = Vector2(0, 100);
+    button->sizeDelta = Vector2(200, 50);
+    RectTransform* label = Rect(engine::CreateUIObject("Label", button->transform()));
+    label->anchorMin = Vector2(0, 0);
+    label->anchorMax = Vector2(1, 1);
+    label->sizeDelta = Vector2(0, 0);
+
+    const Vector2 c = engine::Canvas::LogicalSize() / 2.0f;
+    struct Case {
+        engine::Vector3 groupScale, buttonScale;
+        Vector4 group, caption, button, label;  // each relative to the canvas centre
+    };
+    const Case cases[] = {
+        {{1, 1, 1}, {1, 1, 1}, {-200, -100, 400, 200}, {-200, -100, 400, 200}, {-100, 75, 200, 50}, {-100, 75, 200, 50}},
+        {{0, 1, 1}, {1, 1, 1}, {0, -100, 0, 200}, {0, -100, 0, 200}, {0, 75, 0, 50}, {0, 75, 0, 50}},
+        {{1.5f, 1, 1}, {1, 1, 1}, {-300, -100, 600, 200}, {-300, -100, 600, 200}, {-150, 75, 300, 50}, {-150, 75, 300, 50}},
+        {{2, 2, 1}, {1, 1, 1}, {-400, -200, 800, 400}, {-400, -200, 800, 400}, {-200, 150, 400, 100}, {-200, 150, 400, 100}},
+        // The button's own scale about its own centre, under the group's.
+        {{2, 2, 1}, {0.5f, 0.5f, 1}, {-400, -200, 800, 400}, {-400, -200, 800, 400}, {-100, 175, 200, 50}, {-100, 175, 200, 50}},
+    };
+    for (const Case& k : cases) {
+        group->localScale = k.groupScale;
+        button->localScale = k.buttonScale;
+        const Vector4 at(c.x, c.y, 0, 0);
+        EXPECT_EQ(group->WorldRect(), k.group + at) << "group scale " << k.groupScale.x;
+        EXPECT_EQ(caption->WorldRect(), k.caption + at) << "stretched caption, scaled once";
+        EXPECT_EQ(button->WorldRect(), k.button + at) << "point-anchored child moves and scales with its parent";
+        EXPECT_EQ(label->WorldRect(), k.label + at) << "grandchild";
+        EXPECT_EQ(label->Placement().layout, Vector4(c.x - 100, c.y + 75, 200, 50)) << "layout ignores scale";
+    }
+}
+
 }  // namespace

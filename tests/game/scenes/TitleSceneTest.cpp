@@ -10,7 +10,9 @@
 #include "engine/input/EventSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Ease.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/scenes/TitleSceneManager.h"
 #include "tests/game/data/TempAssets.h"
@@ -32,7 +34,17 @@ protected:
         return engine::SceneManager::GetActiveScene()->FindActive(name);
     }
     float ScreenAlpha() const { return Find("FadeInOutScreen")->GetComponent<engine::Image>()->color.a; }
-    float ButtonScale() const { return Find("ButtonSet")->transform()->localScale.x; }
+    // The Start button as drawn and as the pointer meets it: its width in canvas units, and what a
+    // pointer at its centre finds there.
+    float StartWidth() const {
+        return static_cast<engine::RectTransform*>(Find("StartButton")->transform())->WorldRect().z;
+    }
+    bool StartPressable() const {
+        const engine::Vector4 r = static_cast<engine::RectTransform*>(Find("StartButton")->transform())->WorldRect();
+        const engine::Vector2 centre = engine::Vector2(r.x + r.z / 2, r.y + r.w / 2) * engine::Canvas::ScaleToScreen();
+        const engine::GameObject* hit = engine::EventSystem::Current().HitTest(centre);
+        return hit != nullptr && hit->name() == "StartButton";
+    }
     std::string ActiveScene() const { return engine::SceneManager::GetActiveScene()->name(); }
     int MenusOpen() const {
         int n = 0;
@@ -61,27 +73,31 @@ TEST(TitleEaseTest, TheButtonsGrowPastTheirSizeAndSettleOnIt) {
 }
 
 TEST_F(TitleSceneTest, TheOpeningFadesInOverThreeSecondsThenGrowsTheButtonsAndPlaysTheStartSound) {
+    constexpr float kWidth = 480.0f;  // the Start button's own width
     StartTitle();
     EXPECT_EQ(ScreenAlpha(), 1.0f);
-    EXPECT_EQ(ButtonScale(), 0.0f);
+    EXPECT_EQ(StartWidth(), 0.0f) << "folded until the scale-in";
     trace.clear();
     Step(90);
     EXPECT_GT(ScreenAlpha(), 0.0f);
     EXPECT_LT(ScreenAlpha(), 1.0f);
+    EXPECT_EQ(StartWidth(), 0.0f);
+    EXPECT_FALSE(StartPressable()) << "a folded button takes no press";
     EXPECT_FALSE(Traced("play StartButton on SE1"));
     const int frames = 90 + StepThroughFadeIn();
     EXPECT_NEAR(frames, 180, 2) << "3 s at 60 frames a second";
 
-    std::vector<float> scales;
+    std::vector<float> widths;
     for (int i = 0; i < 50; ++i) {
-        scales.push_back(ButtonScale());
+        widths.push_back(StartWidth());
         Step();
     }
     EXPECT_TRUE(Traced("play StartButton on SE1"));
-    EXPECT_NEAR(*std::max_element(scales.begin(), scales.end()), 1.514f, 0.01f);
-    EXPECT_EQ(scales.back(), 1.0f);
-    const auto firstFull = std::find_if(scales.begin(), scales.end(), [](float s) { return s >= 1.0f; });
-    EXPECT_NEAR(static_cast<int>(firstFull - scales.begin()), 6, 2) << "full width after about 0.1 s";
+    EXPECT_NEAR(*std::max_element(widths.begin(), widths.end()), 1.514f * kWidth, 5.0f) << "the overshoot";
+    EXPECT_FLOAT_EQ(widths.back(), kWidth);
+    const auto firstFull = std::find_if(widths.begin(), widths.end(), [&](float w) { return w >= kWidth; });
+    EXPECT_NEAR(static_cast<int>(firstFull - widths.begin()), 6, 2) << "full width after about 0.1 s";
+    EXPECT_TRUE(StartPressable());
 }
 
 TEST_F(TitleSceneTest, TheConfigButtonIsLiveOnlyAfterTheFadeInAndEveryClickOpensAMenu) {
@@ -147,7 +163,7 @@ TEST_F(TitleSceneTest, AFailedStartUpClearsTheScreenAndShowsWhy) {
     StartTitle();
     Step(2);
     EXPECT_EQ(ScreenAlpha(), 0.0f) << "nothing black covers the message";
-    EXPECT_EQ(ButtonScale(), 1.0f);
+    EXPECT_FLOAT_EQ(StartWidth(), 480.0f);
     ASSERT_NE(Find("StartupFailureLabel"), nullptr);
     EXPECT_FALSE(Find("StartButton")->GetComponent<engine::Button>()->interactable);
 }
