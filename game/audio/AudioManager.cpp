@@ -75,6 +75,9 @@ void AudioManager::Awake() {
 }
 
 void AudioManager::Start() {
+    // A failed start-up has no settings to take the levels from; its one logged failure is enough,
+    // and the scene stays silent.
+    if (ApplicationEntryPoint::StartupFailure()) return;
     SetVolToAudioMixer();
     AudioManager* manager = Instance();
     if (manager == nullptr) throw std::logic_error("AudioManager: no audio manager in the scene");

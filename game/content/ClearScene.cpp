@@ -18,6 +18,7 @@
 #include "game/data/Const.h"
 #include "game/data/GameInfo.h"
 #include "game/data/Language.h"
+#include "game/data/ApplicationEntryPoint.h"
 #include "game/data/UserDataManager.h"
 #include "game/scenes/ClearSceneManager.h"
 #include "game/scenes/PostProcessControllerClear.h"
@@ -41,6 +42,8 @@ constexpr std::array<EndingTexts, 2> kEndingTexts = {{
 }};
 
 const EndingTexts& TextsForPlayer() {
+    // A failed start-up left no settings: English, like any language the texts do not have.
+    if (ApplicationEntryPoint::StartupFailure()) return kEndingTexts[static_cast<size_t>(Language::English)];
     const int32_t language = UserDataManager::configUser().Language;
     return language >= 0 && language < static_cast<int32_t>(kEndingTexts.size())
                ? kEndingTexts[static_cast<size_t>(language)]

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -40,5 +41,22 @@ TEST_F(PlayTest, ABoundedRunWhoseStartUpFailedEndsWithCodeOneAndTheTitleShowsWhy
     EXPECT_EQ(engine::Time::frameCount - startFrame, 5) << "the message stays on screen for the whole run";
     EXPECT_NE(engine::SceneManager::GetActiveScene()->FindActive("StartupFailureLabel"), nullptr);
 }
+
+// Whichever scene comes first, a failed start-up logs its failure once: nothing that needs the
+// settings runs after it to add lines of its own.
+class FailedStartUpTest : public PlayTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FailedStartUpTest, LogsOneExceptionLineAndNothingThatNeedsTheSettings) {
+    assets.Write("Json/TestMaster.json", "[{");
+    EXPECT_EQ(Quenhollow::Play(*runtime, GetParam(), 300), 1);
+    std::string lines;
+    for (const auto& e : log.entries) lines += e.text + "\n";
+    EXPECT_EQ(log.Count(engine::LogLevel::Exception), 1) << lines;
+    EXPECT_FALSE(log.Contains("have not been loaded")) << lines;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, FailedStartUpTest,
+                         ::testing::Values("Quenhollow_Title", "Quenhollow_Stage01", "Quenhollow_Clear"),
+                         [](const auto& info) { return std::string(info.param).substr(std::string("Quenhollow_").size()); });
 
 }  // namespace
