@@ -11,7 +11,8 @@
 namespace Quenhollow {
 
 namespace {
-bool ConsentGiven() { return UserDataManager::configUser().PrivacyAccept; }
+// Only a confirmed consent leads to an ad, never a toggle of a consent dialog still open.
+bool ConsentGiven() { return UserDataManager::ConsentConfirmed(); }
 
 void RequestAd() {
     AdMobRewardedManager* ads = AdMobRewardedManager::Instance();

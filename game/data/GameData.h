@@ -38,6 +38,9 @@ public:
     struct Settings {
         std::optional<ConfigUser> configUser;       // none until start-up has read the settings
         std::optional<ConfigUser> savedConfigUser;  // as the file holds them
+        // The consent as read at start-up or last confirmed by the consent dialog's Accept. The
+        // record's PrivacyAccept follows the dialog's toggle at once; only this one counts.
+        bool confirmedConsent = false;
         // Set when an unusable file could not be moved aside: it is never saved over.
         bool saveBlocked = false;
         FileSystem* testFileSystem = nullptr;  // when set, used instead of the machine's

@@ -89,6 +89,13 @@ const ConfigUser& UserDataManager::savedConfigUser() {
     return *record;
 }
 
+bool UserDataManager::ConsentConfirmed() {
+    configUser();  // throws before start-up, as every other reader does
+    return State().confirmedConsent;
+}
+
+void UserDataManager::ConfirmConsent() { State().confirmedConsent = configUser().PrivacyAccept; }
+
 void UserDataManager::UseFileSystemForTests(FileSystem& fileSystem) { State().testFileSystem = &fileSystem; }
 
 ConfigUser UserDataManager::ParseSettings(std::string_view text, std::string_view source) {
@@ -120,6 +127,7 @@ void UserDataManager::SyncJsonToClient(const std::string& defaultConfigUserData)
         try {
             state.configUser = ParseSettings(*fileText, path);
             state.savedConfigUser = state.configUser;
+            state.confirmedConsent = state.configUser->PrivacyAccept;
             return;  // the file is not rewritten
         } catch (const engine::json::JsonError& e) {
             problem = e.what();
@@ -129,6 +137,7 @@ void UserDataManager::SyncJsonToClient(const std::string& defaultConfigUserData)
     // A broken default text stops start-up before the player's file is touched.
     state.configUser = ParseSettings(defaultConfigUserData, kDefaultSource);
     state.savedConfigUser = state.configUser;
+    state.confirmedConsent = state.configUser->PrivacyAccept;
     // An unusable file would stop or reset every later start: keep it for the player, or, when even
     // that fails, leave it alone and never save over it.
     if (!problem.empty() && !KeepBrokenFile(problem)) return;
@@ -159,7 +168,13 @@ bool UserDataManager::KeepBrokenFile(const std::string& reason) {
 }
 
 bool UserDataManager::WriteFile(const std::string& txt) {
-    std::string text = txt.empty() ? engine::json::WriteCompact(configUser()) : txt;
+    std::optional<ConfigUser> record;
+    if (txt.empty()) {
+        record = configUser();
+        // A consent toggled in an open consent dialog but not accepted stays off the disk.
+        record->PrivacyAccept = State().confirmedConsent;
+    }
+    std::string text = record ? engine::json::WriteCompact(*record) : txt;
     text += '\n';
     const std::string path = FilePath();
     if (State().saveBlocked) {
@@ -174,7 +189,7 @@ bool UserDataManager::WriteFile(const std::string& txt) {
                                 "); the change stays in effect until the game ends");
         return false;
     }
-    if (txt.empty()) State().savedConfigUser = configUser();
+    if (record) State().savedConfigUser = record;
     return true;
 }
 

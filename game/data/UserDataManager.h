@@ -20,13 +20,21 @@ public:
     // A dialog that closes without confirming a change goes back to these.
     static const ConfigUser& savedConfigUser();
 
+    // The consent to advertising as read at start-up or last confirmed with ConfirmConsent: what
+    // the hint offer goes by and what every save writes, whatever an open consent dialog's toggle
+    // holds in the record meanwhile.
+    static bool ConsentConfirmed();
+    // The consent dialog's Accept: the record's PrivacyAccept becomes the confirmed consent.
+    static void ConfirmConsent();
+
     // Start-up: reads the settings file, or, when there is none, takes the default text and writes
     // it as the new file. A file that cannot be read or holds no settings record is moved aside as
     // ConfigUser.json.broken (then .broken.1, .broken.2, ...) and the defaults are used. Throws
     // only when the default text itself is no settings record.
     static void SyncJsonToClient(const std::string& defaultConfigUserData);
 
-    // Saves txt, or the current record in compact form when txt is "", followed by a line feed. The
+    // Saves txt, or the current record in compact form when txt is "", followed by a line feed; the
+    // record is saved with the confirmed consent, not with an unconfirmed one. The
     // old file is replaced only once the new one is completely on disk. A save that fails is logged
     // and leaves the file as it was; the record in memory keeps its values. True when saved.
     static bool WriteFile(const std::string& txt);

@@ -57,10 +57,12 @@ engine::Task<DialogResult> PrivacyDialog::ShowAsync() {
     if (result == DialogResult::OK) {
         PlaySE(SE::ItemOpen);
         config.PrivacyAcceptDate = config.PrivacyAccept ? engine::LocalTime::NowAsText() : "";
+        // The one way a consent is confirmed, saved or not: a failed save leaves it in effect.
+        UserDataManager::ConfirmConsent();
         if (!UserDataManager::WriteFile("")) throw SettingsNotSavedError();
     } else {
-        // Never confirmed: what the toggle did goes, and the saved consent holds again.
-        config.PrivacyAccept = UserDataManager::savedConfigUser().PrivacyAccept;
+        // Never confirmed: what the toggle did goes, and the confirmed consent holds again.
+        config.PrivacyAccept = UserDataManager::ConsentConfirmed();
     }
     co_return result;
 }

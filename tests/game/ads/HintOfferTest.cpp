@@ -12,7 +12,9 @@
 #include "game/data/Language.h"
 #include "game/data/UserDataManager.h"
 #include "game/dialogs/InfoItemDialog.h"
+#include "game/dialogs/PrivacyDialog.h"
 #include "game/dialogs/QuestionItemDialog.h"
+#include "game/dialogs/SoundSettingDialog.h"
 #include "tests/game/dialogs/DialogStage.h"
 
 namespace {
@@ -44,7 +46,11 @@ protected:
     }
     int Requests() const { return CountTrace("ad rewarded create"); }
     int ConsentDialogsOpened() const { return CountTrace("instantiate Prefabs/Dialogs/PrivacyDialog/PrivacyDialogPrefab"); }
-    void SetConsent(bool on) { UserDataManager::configUser().PrivacyAccept = on; }
+    // A consent given and confirmed earlier, as a start-up reads it from the file.
+    void SetConsent(bool on) {
+        UserDataManager::configUser().PrivacyAccept = on;
+        UserDataManager::ConfirmConsent();
+    }
 
     engine::Ref<Quenhollow::AdMobRewardedManager> ads;
 };
@@ -103,6 +109,29 @@ TEST_F(HintOfferTest, AcceptedConsentRequestsRightAwayAndLaterOffersSkipTheConse
     Click("ConfirmOkButton");
     EXPECT_EQ(Requests(), 2);
     EXPECT_EQ(ConsentDialogsOpened(), 1);
+}
+
+// Two settings dialogs at once, as a script pressing past their blockers could have them: the
+// consent one toggled on but never accepted, then a volume press in the sound one saves.
+TEST_F(HintOfferTest, AConsentToggledButNotAcceptedReachesNeitherTheFileNorAnAd) {
+    PrivacyDialog::ShowAsync().Forget();
+    ASSERT_TRUE(StepUntilReady("PrivacyToggle"));
+    Click("PrivacyToggle");
+    ASSERT_TRUE(UserDataManager::configUser().PrivacyAccept) << "the toggle sets the record at once";
+    SoundSettingDialog::ShowAsync("Sound Settings").Forget();
+    ASSERT_TRUE(StepUntilReady("BgmMinusButton"));
+    Click("BgmMinusButton");
+    EXPECT_NE(SettingsFile().find("\"BGMVolume\":9,\"SeVolume\":10,\"PrivacyAccept\":false,\"PrivacyAcceptDate\":null}"),
+              std::string::npos)
+        << SettingsFile();
+    EXPECT_FALSE(UserDataManager::savedConfigUser().PrivacyAccept);
+
+    OfferFromInfo(0);
+    Click("ConfirmOkButton");
+    StepSeconds(1.0f);
+    EXPECT_EQ(Requests(), 0);
+    EXPECT_EQ(ConsentDialogsOpened(), 2) << "the offer asks for a consent of its own";
+    EXPECT_EQ(Exceptions(), 0);
 }
 
 TEST_F(HintOfferTest, TheOfferOutlivesItsDialogAndTheHintIsTheOneCurrentAtTheReward) {

@@ -83,9 +83,30 @@ TEST_F(UserDataManagerTest, ASaveWritesTheCompactRecordInKeyOrderWithoutByteOrde
 
     config().PrivacyAccept = true;
     config().PrivacyAcceptDate = "2024/05/01 9:05:00";
+    UserDataManager::ConfirmConsent();
     UserDataManager::WriteFile("");
     EXPECT_EQ(ReadBytes(file), "{\"Language\":1,\"BGMVolume\":10,\"SeVolume\":3,\"PrivacyAccept\":true,"
                                "\"PrivacyAcceptDate\":\"2024/05/01 9:05:00\"}\n");
+}
+
+TEST_F(UserDataManagerTest, ASaveWritesTheConsentLastConfirmedNotTheOneInTheRecord) {
+    Restart();
+    config().PrivacyAccept = true;  // as an open consent dialog's toggle leaves it
+    config().BGMVolume = 4;
+    UserDataManager::WriteFile("");
+    EXPECT_NE(ReadBytes(file).find("\"BGMVolume\":4,\"SeVolume\":3,\"PrivacyAccept\":false"), std::string::npos)
+        << ReadBytes(file);
+    EXPECT_TRUE(config().PrivacyAccept) << "the record keeps the toggle's state";
+    EXPECT_FALSE(UserDataManager::savedConfigUser().PrivacyAccept);
+    EXPECT_FALSE(UserDataManager::ConsentConfirmed());
+
+    UserDataManager::ConfirmConsent();
+    UserDataManager::WriteFile("");
+    config().PrivacyAccept = false;  // toggled off again, not accepted
+    UserDataManager::WriteFile("");
+    Restart();
+    EXPECT_TRUE(config().PrivacyAccept);
+    EXPECT_TRUE(UserDataManager::ConsentConfirmed()) << "a start-up takes the file's consent as confirmed";
 }
 
 TEST_F(UserDataManagerTest, TheDateIsEscapedOnlyWhereJsonNeedsIt) {
