@@ -20,6 +20,44 @@ std::string_view WithoutExceptionTag(std::string_view what) {
     return what;
 }
 
+// Refuses a text nested deeper than kMaxDepth, naming where the limit is passed. One loop over the
+// bytes: it counts brackets outside strings, which for valid JSON is exactly the nesting. A text that is
+// not valid JSON may be refused here or by the parser; either way it is refused.
+void CheckNesting(std::string_view text, std::string_view source) {
+    int depth = 0;
+    int line = 1;
+    std::size_t lineStart = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;  // the escaped character cannot end the string
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        switch (c) {
+            case '"': inString = true; break;
+            case '\n':
+                ++line;
+                lineStart = i + 1;
+                break;
+            case '[':
+            case '{':
+                if (++depth > kMaxDepth)
+                    throw JsonError(std::string(source) + ": nested deeper than " + std::to_string(kMaxDepth) + " levels at line " +
+                                    std::to_string(line) + ", column " + std::to_string(i - lineStart + 1));
+                break;
+            case ']':
+            case '}':
+                if (depth > 0) --depth;
+                break;
+            default: break;
+        }
+    }
+}
+
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
@@ -32,6 +70,7 @@ Value ParseText(std::string_view text, std::string_view source) {
         throw JsonError(std::string(source) + ": not valid JSON: a second byte-order mark at the start");
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
         throw JsonError(std::string(source) + ": holds no JSON value");
+    CheckNesting(text, source);
     try {
         return Value::parse(text.begin(), text.end());
     } catch (const Value::exception& e) {

@@ -15,8 +15,13 @@ namespace engine::json {
 // (say "ID" and "id") the later one wins, as it would for a reader that streams the text.
 using Value = nlohmann::ordered_json;
 
+// The deepest nesting of arrays and objects a text may hold; the top-level value is depth 1. A shipped
+// file nests a few levels; the limit keeps a hostile or broken file from exhausting the stack.
+inline constexpr int kMaxDepth = 64;
+
 // Parses one whole text. A UTF-8 byte-order mark at the start is skipped. Throws JsonError, prefixed
-// with `source`, for a text that is empty or blank or is not valid JSON.
+// with `source`, for a text that is empty or blank, nests deeper than kMaxDepth (checked before
+// anything is parsed, so no value is built) or is not valid JSON.
 Value ParseText(std::string_view text, std::string_view source);
 
 // The records of type R in `text`, one JSON array of objects. R lists its fields with

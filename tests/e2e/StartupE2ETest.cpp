@@ -54,4 +54,16 @@ TEST_F(StartupE2ETest, ASettingsFileCutShortIsKeptAsideAndTheGameStarts) {
     EXPECT_EQ(ReadBytes(dataDir / "ConfigUser.json"), DefaultText() + "\n");
 }
 
+// A hundred thousand levels under an unknown key crashed every start before it reached the key after it.
+TEST_F(StartupE2ETest, ASettingsFileNestedTooDeepIsKeptAsideAndTheGameStarts) {
+    const std::string deep = "{\"Extra\":" + std::string(100000, '[') + std::string(100000, ']') + ",\"Language\":1}";
+    std::ofstream(dataDir / "ConfigUser.json", std::ios::binary) << deep;
+    const GameRun run = RunGame();
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("info: 初期化完了\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("ConfigUser.json: nested deeper than 64 levels at line 1, column 73"), std::string::npos) << run.out;
+    EXPECT_EQ(ReadBytes(dataDir / "ConfigUser.json.broken"), deep);
+    EXPECT_EQ(ReadBytes(dataDir / "ConfigUser.json"), DefaultText() + "\n");
+}
+
 }  // namespace

@@ -279,6 +279,48 @@ TEST(JsonReaderTest, TextThatIsNotValidJsonFailsWithTheParsersReason) {
     }
 }
 
+std::string NestedArrays(int depth) {
+    return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']');
+}
+
+std::string NestedObjects(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += "{\"a\":";
+    text += "0";
+    return text + std::string(static_cast<size_t>(depth), '}');
+}
+
+// The parser would recurse once per level; past the limit a text is refused before it is parsed,
+// wherever the depth is: under a known key, an unknown one, in a later record.
+TEST(JsonReaderTest, NestingPastTheLimitIsRefusedWithWhereItIsPassed) {
+    const std::string tooDeep = "Json/Sample: nested deeper than 64 levels at line ";
+    const struct {
+        const char* what;
+        std::string text;
+        std::string message;  // "" when the text parses
+    } cases[] = {
+        {"arrays at the limit", NestedArrays(64), ""},
+        {"objects at the limit", NestedObjects(64), ""},
+        {"arrays one past it", NestedArrays(65), tooDeep + "1, column 65"},
+        {"objects one past it", NestedObjects(65), tooDeep + "1, column 321"},
+        {"a hundred thousand levels", NestedArrays(100000), tooDeep + "1, column 65"},
+        {"under an unknown key, before a known one", "[{\"Extra\":" + NestedArrays(63) + ",\"Id\":1}]", tooDeep + "1, column 73"},
+        {"in a later record, on a later line", "[{\"Id\":1},\n {\"Texts\":\n  " + NestedArrays(63) + "}]", tooDeep + "3, column 65"},
+        {"brackets in strings do not count",
+         "[{\"Name\":\"" + std::string(100, '[') + "\\\"" + std::string(100, '{') + "\"}]", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string message = ErrorOf([&] { engine::json::ParseText(c.text, "Json/Sample"); });
+        EXPECT_EQ(message, c.message.empty() ? "<no error>" : c.message);
+    }
+    // The records' own reader refuses the same way, and within the limit skips the unknown key as before.
+    EXPECT_EQ(ErrorOf([] { ReadArray<Sample>("[{\"Extra\":" + NestedArrays(63) + ",\"Id\":1}]", "Json/Sample"); }),
+              tooDeep + "1, column 73");
+    EXPECT_EQ(ReadArray<Sample>("[{\"Extra\":" + NestedArrays(62) + ",\"Id\":1}]", "Json/Sample"),
+              std::vector<Sample>{Sample{.Id = 1}});
+}
+
 TEST(JsonReaderTest, AnEmptyArrayGivesNoRecords) {
     EXPECT_TRUE(ReadArray<Sample>("[]", "Json/Sample").empty());
     EXPECT_TRUE(ReadArray<TestMaster>(" [ ] \n", "Json/TestMaster").empty());
