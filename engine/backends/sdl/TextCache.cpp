@@ -31,6 +31,28 @@ int Column(TextAnchor a) { return static_cast<int>(a) % 3; }
 
 constexpr int kMaxTextureSide = 8192;
 
+// Adds a rendered line's alpha at (left, top) (top-down rows) to coverage (width x height, bottom
+// row first), keeping the larger value where both have ink.
+void MergeCoverage(SDL_Surface* line, int left, int top, int width, int height, std::vector<uint8_t>& coverage) {
+    const SDL_PixelFormat* f = line->format;
+    if (f->BytesPerPixel != 4 || f->Amask == 0) return;  // the blended renderer always gives 32-bit ARGB
+    SDL_LockSurface(line);
+    for (int y = 0; y < line->h; ++y) {
+        const int row = top + y;
+        if (row < 0 || row >= height) continue;
+        const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(line->pixels) +
+                                                           static_cast<size_t>(y) * line->pitch);
+        uint8_t* out = coverage.data() + static_cast<size_t>(height - 1 - row) * static_cast<size_t>(width);
+        for (int x = 0; x < line->w; ++x) {
+            const int at = left + x;
+            if (at < 0 || at >= width) continue;
+            const auto alpha = static_cast<uint8_t>((in[x] & f->Amask) >> f->Ashift);
+            out[at] = std::max(out[at], alpha);
+        }
+    }
+    SDL_UnlockSurface(line);
+}
+
 }  // namespace
 
 const TextImage& TextCache::Get(int64_t owner, const TextRequest& r) {
@@ -80,36 +102,23 @@ void TextCache::Render(Entry& e) {
     }
     height = std::min(height, kMaxTextureSide);
     width = std::min(width, kMaxTextureSide);
-    SDL_Surface* canvas =
-        width > 0 && height > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
-    if (canvas != nullptr) SDL_FillRect(canvas, nullptr, 0);
+    if (width <= 0 || height <= 0) {
+        for (SDL_Surface* surface : rendered_) SDL_FreeSurface(surface);
+        rendered_.clear();
+        return;
+    }
+    // Lines overlap where one's descenders reach into the next one's rows: each line's coverage
+    // is merged into what is there (the larger wins), never copied over it. Bottom row first.
+    coverage_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+    const int column = Column(e.alignment);
     for (size_t i = 0; i < rendered_.size(); ++i) {
         SDL_Surface* surface = rendered_[i];
         if (surface == nullptr) continue;
-        if (canvas != nullptr) {
-            SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
-            const int column = Column(e.alignment);
-            const int lineWidth = surface->w;
-            SDL_Rect at{column == 0 ? 0 : column == 1 ? (width - lineWidth) / 2 : width - lineWidth,
-                        static_cast<int>(i) * lineSkip, surface->w, surface->h};
-            SDL_BlitSurface(surface, nullptr, canvas, &at);
-        }
+        const int left = column == 0 ? 0 : column == 1 ? (width - surface->w) / 2 : width - surface->w;
+        MergeCoverage(surface, left, static_cast<int>(i) * lineSkip, width, height, coverage_);
         SDL_FreeSurface(surface);
     }
     rendered_.clear();
-    if (canvas == nullptr) return;
-
-    // Keep the coverage only, bottom row first.
-    coverage_.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
-    SDL_LockSurface(canvas);
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(canvas->pixels) +
-                                                            static_cast<size_t>(y) * canvas->pitch);
-        uint8_t* out = coverage_.data() + static_cast<size_t>(height - 1 - y) * static_cast<size_t>(width);
-        for (int x = 0; x < width; ++x) out[x] = static_cast<uint8_t>(row[x] >> 24);
-    }
-    SDL_UnlockSurface(canvas);
-    SDL_FreeSurface(canvas);
 
     e.texture = GlTexture::FromAlpha(width, height, coverage_.data());
     e.image = TextImage{&e.texture, width, height};
