@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/Text.h"
 #include "game/dialogs/InfoItemDialog.h"
 #include "game/dialogs/PickupItemDialog.h"
 #include "game/dialogs/QuestionItemDialog.h"
@@ -14,6 +15,11 @@ protected:
     void SetUp() override {
         DialogStage::SetUp();
         SetLanguage(1);
+    }
+    std::string CaptionOf(const std::string& button) const {
+        engine::GameObject* go = Find(button);
+        auto* label = go != nullptr ? go->GetComponentInChildren<engine::Text>() : nullptr;
+        return label != nullptr ? label->text : "<no caption on " + button + ">";
     }
     // Opens a dialog, returns its description, and closes it again.
     std::string DescriptionOf(const std::string& root) {
@@ -40,6 +46,23 @@ TEST_F(JapaneseTextsTest, RecordTextsAndHintsAreTakenInJapanese) {
     play().NowUnlockedScenarios.push_back(10);
     QuestionItemDialog::ShowAsync(0).Forget();
     EXPECT_EQ(DescriptionOf("QuestionItemDialog"), "番号錠は開いている");
+}
+
+TEST_F(JapaneseTextsTest, TheHintOfferButtonsOfTheGameTakeTheLanguage) {
+    for (int language : {1, 0}) {
+        SetLanguage(language);
+        const std::string expected = language == 1 ? "ヒント" : "Hint";
+        InfoItemDialog::ShowAsync(0).Forget();
+        ASSERT_TRUE(StepUntilReady("InfoItemDialog"));
+        EXPECT_EQ(CaptionOf("InfoHintOfferButton"), expected);
+        engine::Object::Destroy(Find("InfoItemDialog"));
+        Step();
+        QuestionItemDialog::ShowAsync(0).Forget();
+        ASSERT_TRUE(StepUntilReady("QuestionItemDialog"));
+        EXPECT_EQ(CaptionOf("QuestionHintOfferButton"), expected);
+        engine::Object::Destroy(Find("QuestionItemDialog"));
+        Step();
+    }
 }
 
 }  // namespace
