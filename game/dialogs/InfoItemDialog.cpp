@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "game/ads/HintOffer.h"
 #include "game/dialogs/DialogKit.h"
+#include "game/dialogs/LanguageTexts.h"
 
 using SE = Quenhollow::AudioInfo::SEList;
 using namespace Quenhollow;
@@ -35,6 +36,8 @@ void InfoItemDialog::CheckReferences() const {
 
 void InfoItemDialog::Start() {
     CompleteOnClick(_okButton, DialogResult::OK);
+    // The offer button is the game's own: its caption follows the settings language.
+    SetButtonCaptionInLanguage(_hintOfferButton, "Hint", "ヒント");
     // The offer runs from the visible offer button; the hint button stays subscribed but hidden.
     OnThrottledClick(_hintOfferButton, [self = engine::Ref<InfoItemDialog>(this)] {
         if (self) self->ShowRewardConfirm();

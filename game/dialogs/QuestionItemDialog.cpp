@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "game/ads/HintOffer.h"
 #include "game/dialogs/DialogKit.h"
+#include "game/dialogs/LanguageTexts.h"
 #include "game/dialogs/WrongDialog.h"
 
 using SE = Quenhollow::AudioInfo::SEList;
@@ -83,6 +84,8 @@ void QuestionItemDialog::Start() {
             if (self) self->SetNumberToInputField(n);
         });
     }
+    // The offer button is the game's own: its caption follows the settings language.
+    SetButtonCaptionInLanguage(_hintOfferButton, "Hint", "ヒント");
     // The offer runs from the visible offer button; the hint button stays subscribed but hidden.
     OnThrottledClick(_hintOfferButton, [self = engine::Ref<QuestionItemDialog>(this)] {
         if (self) self->ShowRewardConfirm();

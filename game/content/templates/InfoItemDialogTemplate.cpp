@@ -23,9 +23,6 @@ engine::GameObject* BuildInfoItemDialog() {
     dialog->_hintButton->gameObject()->SetActive(false);
     dialog->_hintOfferButton =
         ui::MakeButton(frame.window, "InfoHintOfferButton", "Hint", Vector2(-420, -300), Vector2(220, 100));
-    // The game's own caption, in the player's language like the rest of the dialog.
-    ui::Localize(ui::CaptionOf(dialog->_hintButton), {"Hint", "ヒント"});
-    ui::Localize(ui::CaptionOf(dialog->_hintOfferButton), {"Hint", "ヒント"});
     dialog->SetEnabled(false);  // ShowAsync switches it on once filled
     return frame.root;
 }

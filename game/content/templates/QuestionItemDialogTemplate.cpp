@@ -65,9 +65,6 @@ engine::GameObject* BuildQuestionItemDialog() {
     dialog->_hintOfferButton =
         ui::MakeButton(window, "QuestionHintOfferButton", "Hint", Vector2(-400, -370), Vector2(220, 90));
 
-    // The game's own caption, in the player's language like the rest of the dialog.
-    ui::Localize(ui::CaptionOf(dialog->_hintButton), {"Hint", "ヒント"});
-    ui::Localize(ui::CaptionOf(dialog->_hintOfferButton), {"Hint", "ヒント"});
     dialog->SetEnabled(false);  // ShowAsync switches it on once filled
     return frame.root;
 }
