@@ -82,6 +82,12 @@ void AdService::Destroy(MobileAd& ad) {
     live_.erase(ad.id_);  // may free the ad: nothing of it is touched after this
 }
 
+bool AdService::AdOnScreen() const {
+    for (const auto& [id, ad] : live_)
+        if (ad->overlay_.Get() != nullptr) return true;
+    return false;
+}
+
 void AdService::Deliver(const AdSimulator::Raised& raised) {
     const auto it = live_.find(raised.adId);
     if (it == live_.end()) {

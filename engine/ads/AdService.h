@@ -44,6 +44,9 @@ public:
     void Close(int32_t adId);  // the player's close on the panel
     void Destroy(MobileAd& ad);
     size_t liveAdCount() const { return live_.size(); }
+    // Whether an ad's panel covers the screen now. It takes the whole pointer: while it shows,
+    // the game neither turns the view nor zooms behind it.
+    bool AdOnScreen() const;
 
 private:
     AdSimulator& Simulator();

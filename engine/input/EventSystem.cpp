@@ -19,23 +19,35 @@
 namespace engine {
 
 namespace {
+bool TakesPointer(const GameObject* go) {
+    for (const auto& c : go->components())
+        if (auto* t = dynamic_cast<PointerTarget*>(c.get()); t != nullptr && t->enabled()) return true;
+    return false;
+}
+
 // Pointer events go to the nearest object, from the hit one upwards, that takes them.
 GameObject* HandlerOf(GameObject* go) {
     for (Transform* t = go != nullptr ? go->transform() : nullptr; t != nullptr; t = t->parent()) {
-        if (t->gameObject()->GetComponent<PointerTarget>() != nullptr) return t->gameObject();
+        if (TakesPointer(t->gameObject())) return t->gameObject();
     }
     return nullptr;
 }
 
+// Which targets of an object hear an event: those that are active and enabled, or, for the
+// pointer's exit, every target on it, so an element hidden or disabled under the pointer lets go
+// of its hover and pressed look (and of whatever its handlers keep) as if the pointer had left it.
+enum class Reach { Live, EvenHidden };
+
 template <class Fn>
-void ForEachTarget(GameObject* go, Fn&& fn) {
+void ForEachTarget(GameObject* go, Fn&& fn, Reach reach = Reach::Live) {
     if (go == nullptr) return;
     // Handlers may destroy or add components; walk a snapshot.
     std::vector<Ref<PointerTarget>> targets;
     for (const auto& c : go->components())
-        if (auto* t = dynamic_cast<PointerTarget*>(c.get()); t != nullptr && t->enabled()) targets.emplace_back(t);
+        if (auto* t = dynamic_cast<PointerTarget*>(c.get()); t != nullptr && (reach == Reach::EvenHidden || t->enabled()))
+            targets.emplace_back(t);
     for (auto& t : targets)
-        if (t && t->isActiveAndEnabled()) fn(*t);
+        if (t && (reach == Reach::EvenHidden || t->isActiveAndEnabled())) fn(*t);
 }
 }  // namespace
 
@@ -83,7 +95,9 @@ GameObject* EventSystem::HitTest(const Vector2& p) const {
 
 void EventSystem::Process() {
     const Vector2 p = Input::mousePosition();
-    const bool moved = Input::GetAxis("Mouse X") != 0.0f || Input::GetAxis("Mouse Y") != 0.0f;
+    // A pointer put somewhere (a script's, a touch's first contact) moves without axis values.
+    const bool moved = p != lastPosition_ || Input::GetAxis("Mouse X") != 0.0f || Input::GetAxis("Mouse Y") != 0.0f;
+    lastPosition_ = p;
     const bool buttonEvent = Input::GetMouseButtonDown(0) || Input::GetMouseButtonUp(0);
     if (!moved && !buttonEvent && !hovered_ && !pressed_) return;  // idle pointer: nothing to do
 
@@ -98,7 +112,7 @@ void EventSystem::Process() {
     PointerEventData e{p, 0};
 
     if (target != hovered_.Get()) {
-        ForEachTarget(hovered_.Get(), [&](PointerTarget& t) { t.OnPointerExit(e); });
+        ForEachTarget(hovered_.Get(), [&](PointerTarget& t) { t.OnPointerExit(e); }, Reach::EvenHidden);
         hovered_ = target;
         ForEachTarget(target, [&](PointerTarget& t) { t.OnPointerEnter(e); });
     }

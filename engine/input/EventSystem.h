@@ -29,6 +29,7 @@ private:
     GameObject* HitUI(const Vector2& screenPoint) const;
     Ref<GameObject> hovered_;
     Ref<GameObject> pressed_;
+    Vector2 lastPosition_ = Vector2(0.0f);
     bool dragging_ = false;  // the held pointer has moved since the press
     bool overUI_ = false;
 };

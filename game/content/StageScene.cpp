@@ -54,8 +54,8 @@ GameObject* BuildPlayerRig(const stage::Room& start) {
     outline->DrawSimple = std::make_shared<const engine::Shader>("DrawSimple");
 
     controller->m_Camera = camera;
-    // The view turns only while a touch would be allowed.
-    controller->clickGate = [](const Vector3& rigPosition) { return RequireGameManager().ClickEnable(rigPosition); };
+    // The view turns only while a touch would be allowed and no ad covers the screen.
+    controller->clickGate = [](const Vector3& rigPosition) { return RequireGameManager().LookEnable(rigPosition); };
     return rig;
 }
 

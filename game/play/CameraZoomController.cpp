@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/ads/AdService.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/rx/EveryUpdate.h"
@@ -26,6 +27,8 @@ void CameraZoomController::Start() {
     engine::EveryUpdate(this)
         .Select([](const engine::Unit&) { return engine::Input::GetAxis("Mouse ScrollWheel"); })
         .Where([](const float& x) {
+            // An ad on screen takes the wheel too; dialogs and the map leave it free.
+            if (engine::AdService::Current().AdOnScreen()) return false;
             const float tolerance = Params().TOLERANCE_MOUSE_WHEEL;
             return x > tolerance || x < -tolerance;
         })

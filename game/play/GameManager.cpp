@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/ads/AdService.h"
 #include "engine/core/Debug.h"
 #include "engine/tasks/SceneLoadAsync.h"
 #include "engine/core/Time.h"
@@ -58,6 +59,10 @@ bool StartupSettled() {
 }
 
 }  // namespace
+
+bool GameManager::LookEnable(const engine::Vector3& rigPosition) const {
+    return !engine::AdService::Current().AdOnScreen() && ClickEnable(rigPosition);
+}
 
 bool GameManager::ClickEnable(const engine::Vector3& target) const {
     const engine::GameObject& rig = Required(_fPSController, "the player rig (_fPSController)");

@@ -34,6 +34,9 @@ public:
 
     // True when target is nearer to the rig than maxObjClickDistance and no overlay flag is set.
     bool ClickEnable(const engine::Vector3& target) const;
+    // Whether a drag turns the view: as ClickEnable with the rig's position, and never while an
+    // ad covers the screen (the ad takes the whole pointer).
+    bool LookEnable(const engine::Vector3& rigPosition) const;
     // Places the player at a spot (the warp).
     void MovePlayerPosition(Spot spot);
 

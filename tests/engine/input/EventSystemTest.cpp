@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptRunner.h"
@@ -135,4 +137,51 @@ TEST_F(EventSystemTest, ADragBeginsOnceGoesToThePressedObjectEveryMovingFrameAnd
     Step(3);  // held without moving, away from the box: no drag
     EXPECT_EQ(counter->begins, 1);
     EXPECT_EQ(counter->drags, 3);
+}
+
+// Hiding or disabling what the pointer rests on is, for that element, the pointer leaving it.
+TEST_F(EventSystemTest, AnElementHiddenOrDisabledUnderThePointerGetsItsExitAndLooksIdleWhenShownAgain) {
+    struct Case {
+        const char* what;
+        std::function<void(engine::Button&, bool off)> set;
+    };
+    const Case cases[] = {
+        {"object hidden", [](engine::Button& b, bool off) { b.gameObject()->SetActive(!off); }},
+        {"button disabled", [](engine::Button& b, bool off) { b.SetEnabled(!off); }},
+        {"image disabled", [](engine::Button& b, bool off) { b.GetComponent<engine::Image>()->SetEnabled(!off); }},
+    };
+    for (const Case& c : cases) {
+        BuildWorld(true);
+        int exits = 0;
+        button->onPointerExit.Connect([&] { ++exits; });
+        // The press goes in between the frame's start and its event pass, as a backend's would.
+        engine::ScriptRunner::RegisterCommand("press", [](const std::vector<std::string>&) {
+            engine::Input::SetMousePosition(engine::Vector2(960, 540));
+            engine::Input::SetMouseButton(0, true);
+        });
+        runtime->SetScript(engine::ScriptRunner::FromText("press"));
+        Step();
+        ASSERT_TRUE(button->hovered()) << c.what;
+        ASSERT_TRUE(button->pressed()) << c.what;
+        c.set(*button, true);
+        Step();  // the pointer rests where it was
+        EXPECT_EQ(exits, 1) << c.what;
+        EXPECT_FALSE(button->hovered()) << c.what;
+        EXPECT_FALSE(button->pressed()) << c.what;
+        engine::Input::SetMouseButton(0, false);
+        engine::Input::SetMousePosition(engine::Vector2(10, 10));
+        Step();
+        c.set(*button, false);
+        Step();
+        EXPECT_EQ(button->CurrentTint(), button->normalColor) << c.what;
+        EXPECT_EQ(exits, 1) << c.what;
+    }
+}
+
+TEST_F(EventSystemTest, APointerPutSomewhereWithoutMovingTheAxesStillEntersWhatIsThere) {
+    BuildWorld(true);
+    Step();
+    engine::Input::SetMousePosition(engine::Vector2(960, 540));
+    Step();
+    EXPECT_TRUE(button->hovered());
 }

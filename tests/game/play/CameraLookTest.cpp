@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "engine/ads/AdRequest.h"
+#include "engine/ads/AdService.h"
+#include "engine/ads/RewardedAd.h"
 #include "tests/game/play/PlayTestWorld.h"
 
 namespace {
@@ -81,6 +84,37 @@ TEST_F(CameraLookTest, ADragFrameBeyondTheAxisBoundTurnsNothing) {
     Input("drag 3.8 0 1");
     Step();
     EXPECT_NEAR(Yaw() - start, 7.6f, 1e-3f);
+}
+
+// On a phone an ad covers the app and the game hears nothing; here the panel takes the whole pointer:
+// neither a drag nor the wheel reaches the view behind it, while the play's countdown runs on.
+TEST_F(CameraLookTest, WithAnAdOnScreenADragAndTheWheelLeaveTheViewAsItWas) {
+    auto ad = engine::RewardedAd::Create("unit");
+    ad->OnAdLoaded.Connect([](engine::MobileAd& sender) { sender.Show(); });
+    ad->LoadAd(engine::AdRequest{});
+    StepSeconds(0.6f);
+    ASSERT_TRUE(runtime->ads().AdOnScreen());
+    const engine::Quaternion turn = rig->transform()->localRotation;
+    const engine::Quaternion tilt = camera->transform()->localRotation;
+    const int remaining = game().RemainTime.Value();
+    Input("drag 1 1 5");
+    Step();
+    Wheel(0.5f);
+    EXPECT_EQ(rig->transform()->localRotation, turn);
+    EXPECT_EQ(camera->transform()->localRotation, tilt);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 60.0f);
+    StepSeconds(2.0f);
+    ASSERT_TRUE(runtime->ads().AdOnScreen());
+    EXPECT_LT(game().RemainTime.Value(), remaining);
+
+    StepSeconds(4.0f);  // the ad has closed: the pointer is the game's again
+    ASSERT_FALSE(runtime->ads().AdOnScreen());
+    Wheel(0.5f);
+    EXPECT_NEAR(camera->fieldOfView, 30.0f, 1e-4f);
+    Input("drag 1 0 1");
+    Step();
+    EXPECT_NE(rig->transform()->localRotation, turn);
+    ad->Destroy();
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ void PlayTestWorld::BuildPlayScene() {
     camera->fieldOfView = 45.0f;  // a scene value the first warp replaces
     eye->AddComponent<Quenhollow::CameraZoomController>();
     look->m_Camera = camera;
-    look->clickGate = [](const Vector3& p) { return Quenhollow::RequireGameManager().ClickEnable(p); };
+    look->clickGate = [](const Vector3& p) { return Quenhollow::RequireGameManager().LookEnable(p); };
     manager->_fPSController = rig;
 
     markers.clear();
