@@ -14,6 +14,7 @@
 #include "engine/core/ConsoleLogSink.h"
 #include "engine/core/Registry.h"
 #include "engine/runtime/Runtime.h"
+#include "game/AssetFolders.h"
 #include "game/Play.h"
 #include "game/Register.h"
 
@@ -31,13 +32,15 @@ struct Flags {
 };
 
 int Run(const Flags& flags) {
+    const Quenhollow::AssetFolders assets =
+        Quenhollow::AssetFolders::Find(Quenhollow::AssetFolders::BinaryFolder(), QH_CHECKOUT_FROM_BUILD);
     // The window, unless asked not to. Without a display, a bounded run (--frames) goes on headless;
     // an open-ended one would only spin unseen, so it stops with advice instead.
     std::unique_ptr<engine::SdlBackend> window;
     if (!flags.headless) {
         engine::SdlBackend::Options windowOptions;
         windowOptions.title = "Quenhollow";
-        windowOptions.shaderDirectory = std::string(QH_SOURCE_ASSETS) + "/Shaders";
+        windowOptions.shaderDirectory = assets.shaders;
         windowOptions.screenshotFile = flags.screenshot;
         windowOptions.screenshotFrame = flags.frames.value_or(0);
         try {
@@ -59,7 +62,7 @@ int Run(const Flags& flags) {
     engine::Runtime::Options options;
     options.applicationName = "quenhollow";
     options.dataDir = flags.dataDir;
-    options.assetRoots = {QH_GENERATED_ASSETS, QH_SOURCE_ASSETS};
+    options.assetRoots = assets.resourceRoots;
     engine::ConsoleLogSink console;
     options.logSinks = {&console};
     options.trace = flags.trace;

@@ -60,6 +60,12 @@ GameRun RunGame(const std::string& flags, const fs::path& dataDir) {
                       dataDir / "stderr.txt");
 }
 
+GameRun RunGameBinary(const fs::path& binary, const std::string& flags, const fs::path& dataDir, const fs::path& cwd) {
+    return RunCommand("cd " + Quoted(cwd.string()) + " && " + Quoted(binary.string()) + " " + flags + " --data-dir " +
+                          Quoted(dataDir.string()),
+                      dataDir / "stderr.txt");
+}
+
 GameRun RunGameWithFlagsOnly(const std::string& flags, const fs::path& scratch) {
     const std::string home = Quoted(scratch.string());
     return RunCommand("HOME=" + home + " XDG_DATA_HOME=" + home + " " + Quoted(QH_GAME_BINARY) + " " + flags,

@@ -36,6 +36,9 @@ std::string ReadBytes(const std::filesystem::path& path);
 // Runs build/quenhollow with the given flags (already shell-quoted where needed) and its data
 // folder, as a player would start it from a shell; standard error goes through a file in dataDir.
 GameRun RunGame(const std::string& flags, const std::filesystem::path& dataDir);
+// The same with another copy of the binary, started from the folder `cwd`.
+GameRun RunGameBinary(const std::filesystem::path& binary, const std::string& flags, const std::filesystem::path& dataDir,
+                      const std::filesystem::path& cwd);
 // The same with exactly the flags given; the default data folder would lie under scratch.
 GameRun RunGameWithFlagsOnly(const std::string& flags, const std::filesystem::path& scratch);
 
