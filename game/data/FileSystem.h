@@ -24,6 +24,8 @@ public:
     virtual std::optional<std::string> ReadFile(const std::string& path) = 0;
     // Whether anything at all, even a dangling link, is at path.
     virtual bool Exists(const std::string& path) = 0;
+    // Whether a regular file itself (not a link to one) is at path.
+    virtual bool IsRegularFile(const std::string& path) = 0;
     // Moves from to to, replacing whatever is at to.
     virtual void Rename(const std::string& from, const std::string& to) = 0;
     // Removes the entry at path; nothing there is not a failure.

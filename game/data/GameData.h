@@ -41,8 +41,9 @@ public:
         // The consent as read at start-up or last confirmed by the consent dialog's Accept. The
         // record's PrivacyAccept follows the dialog's toggle at once; only this one counts.
         bool confirmedConsent = false;
-        // Set when an unusable file could not be moved aside: it is never saved over.
-        bool saveBlocked = false;
+        // Set when an unusable settings file, or something in the place of the temporary file,
+        // could not be moved aside: nothing is saved in this run. Says what is in the way.
+        std::optional<std::string> saveBlockedBy;
         FileSystem* testFileSystem = nullptr;  // when set, used instead of the machine's
         PosixFileSystem machine;
     };

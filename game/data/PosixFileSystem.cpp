@@ -67,7 +67,13 @@ std::optional<std::string> PosixFileSystem::ReadFile(const std::string& path) {
 bool PosixFileSystem::Exists(const std::string& path) {
     struct stat info {};
     // Anything but "nothing there" counts as taken, so that nothing is ever overwritten on a guess.
-    return ::lstat(path.c_str(), &info) == 0 || errno != ENOENT;
+    // A file where a folder of the path should be leaves nothing there either.
+    return ::lstat(path.c_str(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR);
+}
+
+bool PosixFileSystem::IsRegularFile(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 void PosixFileSystem::Rename(const std::string& from, const std::string& to) {

@@ -8,6 +8,7 @@ class PosixFileSystem final : public FileSystem {
 public:
     std::optional<std::string> ReadFile(const std::string& path) override;
     bool Exists(const std::string& path) override;
+    bool IsRegularFile(const std::string& path) override;
     void Rename(const std::string& from, const std::string& to) override;
     void Remove(const std::string& path) override;
 

@@ -24,8 +24,8 @@ GameData::Settings& State() { return GameData::Current().settings; }
 
 std::string TemporaryPath(const std::string& path) { return path + ".tmp"; }
 
-// ConfigUser.json.broken, then .broken.1, .broken.2, ...: the first free name, so that a kept file
-// is never replaced by a later one.
+// PATH.broken, then .broken.1, .broken.2, ...: the first free name, so that a kept file is never
+// replaced by a later one.
 std::string FreeKeptName(FileSystem& files, const std::string& path) {
     const std::string base = path + ".broken";
     if (!files.Exists(base)) return base;
@@ -34,6 +34,13 @@ std::string FreeKeptName(FileSystem& files, const std::string& path) {
         if (!files.Exists(name)) return name;
     }
     throw std::runtime_error("every name up to " + base + "." + std::to_string(kMaxKeptFiles) + " is taken");
+}
+
+// Moves whatever is at path to the first free kept name and returns that name.
+std::string MoveAside(FileSystem& files, const std::string& path) {
+    const std::string kept = FreeKeptName(files, path);
+    files.Rename(path, kept);
+    return kept;
 }
 
 void CloseQuietly(FileSystem& files, const FileSystem::Handle& file) {
@@ -112,8 +119,7 @@ FileSystem& UserDataManager::Files() {
 
 void UserDataManager::SyncJsonToClient(const std::string& defaultConfigUserData) {
     const std::string path = FilePath();
-    // A save cut short leaves its temporary file behind; the settings file itself is still whole.
-    RemoveQuietly(Files(), TemporaryPath(path));
+    ClearTemporaryFile();
 
     std::string problem;  // why the file on disk cannot be used; empty when it can or there is none
     std::optional<std::string> fileText;
@@ -141,6 +147,7 @@ void UserDataManager::SyncJsonToClient(const std::string& defaultConfigUserData)
     // An unusable file would stop or reset every later start: keep it for the player, or, when even
     // that fails, leave it alone and never save over it.
     if (!problem.empty() && !KeepBrokenFile(problem)) return;
+    if (state.saveBlockedBy) return;  // said once already, at the temporary file
     try {
         // The file holds the default text itself, not a rewritten form of it.
         ReplaceFile(Files(), path, defaultConfigUserData + "\n");
@@ -150,14 +157,36 @@ void UserDataManager::SyncJsonToClient(const std::string& defaultConfigUserData)
     }
 }
 
+void UserDataManager::ClearTemporaryFile() {
+    const std::string temporary = TemporaryPath(FilePath());
+    FileSystem& files = Files();
+    if (!files.Exists(temporary)) return;
+    if (files.IsRegularFile(temporary)) {
+        // A save cut short leaves its temporary file behind; the settings file itself is still whole.
+        RemoveQuietly(files, temporary);
+        return;
+    }
+    // A folder, a link or the like would make every save fail, or write where it points.
+    std::string kept;
+    try {
+        kept = MoveAside(files, temporary);
+    } catch (const std::exception& e) {
+        State().saveBlockedBy = temporary + " is in the way and could not be moved aside";
+        engine::Debug::LogError("Something other than a file is at " + temporary + ", where the settings are saved first, " +
+                                "and it could not be moved aside (" + e.what() + "); the settings will not be saved");
+        return;
+    }
+    engine::Debug::LogError("Something other than a file was at " + temporary + ", where the settings are saved first; " +
+                            "it was kept as " + kept + " so that the settings can be saved");
+}
+
 bool UserDataManager::KeepBrokenFile(const std::string& reason) {
     const std::string path = FilePath();
     std::string kept;
     try {
-        kept = FreeKeptName(Files(), path);
-        Files().Rename(path, kept);
+        kept = MoveAside(Files(), path);
     } catch (const std::exception& e) {
-        State().saveBlocked = true;
+        State().saveBlockedBy = path + " could not be used and is left as it is";
         engine::Debug::LogError("The settings file could not be used (" + reason + ") nor kept aside (" + e.what() +
                                 "); it is left as it is, and the default settings are used but not saved");
         return false;
@@ -177,9 +206,9 @@ bool UserDataManager::WriteFile(const std::string& txt) {
     std::string text = record ? engine::json::WriteCompact(*record) : txt;
     text += '\n';
     const std::string path = FilePath();
-    if (State().saveBlocked) {
-        engine::Debug::LogError("The settings were not saved: " + path +
-                                " could not be used and is left as it is; the change stays in effect until the game ends");
+    if (const std::optional<std::string>& blocked = State().saveBlockedBy) {
+        engine::Debug::LogError("The settings were not saved: " + *blocked +
+                                "; the change stays in effect until the game ends");
         return false;
     }
     try {

@@ -29,7 +29,8 @@ public:
 
     // Start-up: reads the settings file, or, when there is none, takes the default text and writes
     // it as the new file. A file that cannot be read or holds no settings record is moved aside as
-    // ConfigUser.json.broken (then .broken.1, .broken.2, ...) and the defaults are used. Throws
+    // ConfigUser.json.broken (then .broken.1, .broken.2, ...) and the defaults are used; so is
+    // anything but a regular file at ConfigUser.json.tmp, which saves go through. Throws
     // only when the default text itself is no settings record.
     static void SyncJsonToClient(const std::string& defaultConfigUserData);
 
@@ -51,6 +52,9 @@ private:
     static FileSystem& Files();
     // Moves an unusable settings file aside; false (with the file left alone) when it cannot.
     static bool KeepBrokenFile(const std::string& reason);
+    // Removes a temporary file left by a save cut short, and moves anything else in its place
+    // aside as ConfigUser.json.tmp.broken (.1, ...); when that fails, nothing is saved in this run.
+    static void ClearTemporaryFile();
 };
 
 }  // namespace Quenhollow

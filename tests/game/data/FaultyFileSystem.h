@@ -32,6 +32,10 @@ public:
         Check(Step::None, EIO, path);
         return real_.Exists(path);
     }
+    bool IsRegularFile(const std::string& path) override {
+        Check(Step::None, EIO, path);
+        return real_.IsRegularFile(path);
+    }
     void Rename(const std::string& from, const std::string& to) override {
         Check(Step::Rename, EACCES, to);
         real_.Rename(from, to);

@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -276,6 +278,57 @@ TEST_F(UserDataManagerTest, AFileThatCannotBeKeptAsideIsLeftAloneAndNeverSavedOv
     EXPECT_EQ(Errors().size(), 2u);
     EXPECT_EQ(config().BGMVolume, 1);
     EXPECT_FALSE(Exists("ConfigUser.json.broken"));
+}
+
+// Saves go through ConfigUser.json.tmp; anything but a regular file there would make every save
+// fail (a folder) or write through it (a link). Each start moves such a thing aside, once.
+TEST_F(UserDataManagerTest, SomethingOtherThanAFileAtTheTemporaryNameIsMovedAsideSoSavesWork) {
+    namespace fs = std::filesystem;
+    const fs::path temporary = dataDir / "ConfigUser.json.tmp";
+    WriteBytes(dataDir / "elsewhere", "keep me");
+    const std::function<void()> makers[] = {
+        [&] { fs::create_directory(temporary); },
+        [&] { ASSERT_EQ(::mkfifo(temporary.c_str(), 0644), 0); },
+        [&] { fs::create_symlink(dataDir / "elsewhere", temporary); },
+        [&] { fs::create_symlink(dataDir / "nowhere", temporary); },
+    };
+    const char* kept[] = {"ConfigUser.json.tmp.broken", "ConfigUser.json.tmp.broken.1", "ConfigUser.json.tmp.broken.2",
+                          "ConfigUser.json.tmp.broken.3"};
+    for (size_t i = 0; i < std::size(makers); ++i) {
+        log.entries.clear();
+        makers[i]();
+        Restart();
+        ASSERT_EQ(Errors().size(), 1u) << kept[i];
+        EXPECT_NE(Errors()[0].find(kept[i]), std::string::npos) << Errors()[0];
+        EXPECT_TRUE(fs::exists(fs::symlink_status(dataDir / kept[i]))) << kept[i];
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temporary))) << kept[i];
+
+        config().SeVolume = static_cast<int>(i);
+        EXPECT_TRUE(UserDataManager::WriteFile(""));
+        EXPECT_EQ(Errors().size(), 1u) << kept[i];
+        EXPECT_NE(ReadBytes(file).find("\"SeVolume\":" + std::to_string(i)), std::string::npos) << ReadBytes(file);
+    }
+    EXPECT_EQ(ReadBytes(dataDir / "elsewhere"), "keep me") << "a save never writes through a link";
+}
+
+TEST_F(UserDataManagerTest, AFolderAtTheTemporaryNameThatCannotBeMovedMeansNoSavesThisRun) {
+    std::filesystem::create_directory(dataDir / "ConfigUser.json.tmp");
+    faulty.FailAt(Step::Rename);
+    RestartThrough(faulty);
+    EXPECT_EQ(config().BGMVolume, 7);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].find("ConfigUser.json.tmp"), std::string::npos) << Errors()[0];
+    EXPECT_NE(Errors()[0].find("will not be saved"), std::string::npos) << Errors()[0];
+
+    faulty.FailAt(Step::None);
+    config().BGMVolume = 1;
+    EXPECT_FALSE(UserDataManager::WriteFile(""));
+    EXPECT_FALSE(std::filesystem::exists(file));
+    ASSERT_EQ(Errors().size(), 2u);
+    EXPECT_NE(Errors()[1].find("not saved: " + (dataDir / "ConfigUser.json.tmp").string()), std::string::npos)
+        << Errors()[1];
+    EXPECT_TRUE(std::filesystem::is_directory(dataDir / "ConfigUser.json.tmp"));
 }
 
 // ---------------------------------------------------------------- folders that cannot be written
