@@ -43,6 +43,8 @@ int Run(const Flags& flags) {
         windowOptions.shaderDirectory = assets.shaders;
         windowOptions.screenshotFile = flags.screenshot;
         windowOptions.screenshotFrame = flags.frames.value_or(0);
+        // A screenshot run steps a fixed clock (below); waiting for the display would only slow it.
+        windowOptions.vsync = flags.screenshot.empty();
         try {
             window = std::make_unique<engine::SdlBackend>(windowOptions);
         } catch (const std::exception& e) {

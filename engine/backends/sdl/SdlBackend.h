@@ -21,6 +21,8 @@ public:
         int width = 1280;
         int height = 720;
         std::string title;  // the game names its window
+        // Keep the display's pace (the swap waits for it, or the loop sleeps the rest of its frame
+        // where the swap cannot); off, frames come as fast as they are drawn (benchmarks, screenshots).
         bool vsync = true;
         std::string shaderDirectory;  // holds NAME.vert / NAME.frag
         // Saved as PNG after frame screenshotFrame (counting from 1), then the window asks to close.

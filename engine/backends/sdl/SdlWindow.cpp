@@ -3,12 +3,14 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
+#include <thread>
 
 namespace engine::sdl {
 
-SdlWindow::SdlWindow(int width, int height, const std::string& title, bool vsync) {
+SdlWindow::SdlWindow(int width, int height, const std::string& title, bool vsync) : paced_(vsync) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("SDL video cannot start: ") + SDL_GetError());
     // With no display SDL may settle on a driver nobody can see; unless that was asked for
@@ -43,9 +45,11 @@ SdlWindow::SdlWindow(int width, int height, const std::string& title, bool vsync
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw std::runtime_error("cannot make an OpenGL 3.3 core context: " + reason);
     }
-    // Some displays (a virtual X server) cannot sync to the screen; the game then runs unsynced.
+    // Some displays (a virtual X server) cannot sync to the screen: their swap returns at once, and
+    // Swap keeps the pace itself.
     SDL_GL_SetSwapInterval(vsync ? 1 : 0);
     UpdateSize();
+    UpdateRefreshRate();
 }
 
 SdlWindow::~SdlWindow() {
@@ -73,12 +77,32 @@ void SdlWindow::UpdateSize() {
     input_.SetSurface(windowW, windowH, pixelW, pixelH);
 }
 
+void SdlWindow::UpdateRefreshRate() {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    pacer_.SetRefreshRate(display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0);
+}
+
 void SdlWindow::PollEvents() {
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) input_.Handle(event);
+    while (SDL_PollEvent(&event) != 0) {
+        // A window moved to another screen keeps that screen's pace.
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) UpdateRefreshRate();
+        input_.Handle(event);
+    }
     UpdateSize();
 }
 
-void SdlWindow::Swap() { SDL_GL_SwapWindow(window_); }
+void SdlWindow::Swap() {
+    SDL_GL_SwapWindow(window_);
+    if (!paced_) return;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double rest = frameStart_ == 0 ? 0.0 : pacer_.RestAfter(static_cast<double>(now - frameStart_) / frequency);
+    if (rest > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(rest));
+    // The next frame counts from when this one was due to end, so a sleep that overruns a little
+    // is taken from the next rest and the pace holds.
+    frameStart_ = now + static_cast<Uint64>(rest * frequency);
+}
 
 }  // namespace engine::sdl

@@ -66,11 +66,12 @@ ShaderProgram* ShaderLibrary::Get(const std::string& name, const std::string& fa
     return Get(fallback, fallback);
 }
 
-ShaderProgram& ShaderLibrary::Require(const std::string& name) {
-    if (auto it = programs_.find(name); it != programs_.end() && it->second) return *it->second;
+ShaderProgram& ShaderLibrary::Require(const std::string& name, int pass) {
+    const std::string key = KeyOf(name, pass);
+    if (auto it = programs_.find(key); it != programs_.end() && it->second) return *it->second;
     std::string error;
-    ShaderProgram* program = Load(name, 0, name, error);
-    if (program == nullptr) throw std::runtime_error("shader " + name + " cannot be used: " + error);
+    ShaderProgram* program = Load(name, pass, key, error);
+    if (program == nullptr) throw std::runtime_error("shader " + key + " cannot be used: " + error);
     return *program;
 }
 

@@ -18,7 +18,7 @@ public:
     // The program NAME, or (when it cannot be built) the program `fallback`.
     ShaderProgram* Get(const std::string& name, const std::string& fallback, int pass = 0);
     // A shader the renderer cannot do without: throws std::runtime_error when it cannot be built.
-    ShaderProgram& Require(const std::string& name);
+    ShaderProgram& Require(const std::string& name, int pass = 0);
 
 private:
     ShaderProgram* Load(const std::string& name, int pass, const std::string& key, std::string& error);

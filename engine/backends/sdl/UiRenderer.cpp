@@ -40,7 +40,10 @@ constexpr Color kFieldText{0.92f, 0.94f, 0.96f, 1.0f};
 }  // namespace
 
 UiRenderer::UiRenderer(ShaderLibrary& shaders, TextureCache& textures, TextCache& text)
-    : program_(shaders.Require(kShader)), textures_(textures), text_(text) {
+    : pictureProgram_(shaders.Require(kShader, kPicturePass)),
+      colourProgram_(shaders.Require(kShader, kColourPass)),
+      textures_(textures),
+      text_(text) {
     glGenVertexArrays(1, &vao_);
 }
 
@@ -55,10 +58,14 @@ void UiRenderer::Draw(const std::vector<Canvas*>& canvases, int width, int heigh
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
+    blending_ = true;
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program_.Use();
-    const ShaderProgram::Builtins& u = program_.builtins();
-    if (u.screenSize >= 0) glUniform2f(u.screenSize, static_cast<float>(width), static_cast<float>(height));
+    for (ShaderProgram* program : {&pictureProgram_, &colourProgram_}) {
+        program->Use();
+        const GLint screenSize = program->builtins().screenSize;
+        if (screenSize >= 0) glUniform2f(screenSize, static_cast<float>(width), static_cast<float>(height));
+    }
+    current_ = &colourProgram_;
     glBindVertexArray(vao_);
     glActiveTexture(GL_TEXTURE0);
     for (const Canvas* canvas : canvases) DrawHierarchy(canvas->transform(), canvas, nullptr);
@@ -93,14 +100,14 @@ void UiRenderer::DrawObject(const GameObject* go, const UiPlacement& placement) 
             const Vector4 r = image->preserveAspect ? FitInside(rect, picture.width(), picture.height()) : rect;
             Fill(r, color, picture.id());
         } else {
-            Fill(rect, color, textures_.White().id());
+            FillColor(rect, color);
         }
     }
     if (const auto* toggle = dynamic_cast<const Toggle*>(button); toggle != nullptr && toggle->enabled()) {
         DrawToggleBox(toggle->isOn, rect);
     }
     if (const auto* field = go->GetComponent<InputField>(); field != nullptr && field->enabled()) {
-        if (go->GetComponent<Image>() == nullptr) Fill(rect, kFieldBox, textures_.White().id());
+        if (go->GetComponent<Image>() == nullptr) FillColor(rect, kFieldBox);
         // The entry sits left in its box, a little in from the edge, at about half the box's height.
         constexpr float kPadding = 12.0f;
         const Vector4& box = placement.layout;
@@ -121,12 +128,11 @@ void UiRenderer::DrawToggleBox(bool on, const Vector4& rect) {
     const float x = std::round(rect.x + (std::min(rect.w, rect.z) - side) * 0.5f);
     const float y = std::round(rect.y + (rect.w - side) * 0.5f);
     const float edge = std::max(2.0f, std::round(side * 0.08f));
-    const GLuint white = textures_.White().id();
-    Fill(Vector4(x, y, side, side), kBoxEdge, white);
-    Fill(Vector4(x + edge, y + edge, side - 2 * edge, side - 2 * edge), kBoxInside, white);
+    FillColor(Vector4(x, y, side, side), kBoxEdge);
+    FillColor(Vector4(x + edge, y + edge, side - 2 * edge, side - 2 * edge), kBoxInside);
     if (on) {
         const float inset = edge * 2.5f;
-        Fill(Vector4(x + inset, y + inset, side - 2 * inset, side - 2 * inset), kBoxCheck, white);
+        FillColor(Vector4(x + inset, y + inset, side - 2 * inset, side - 2 * inset), kBoxCheck);
     }
 }
 
@@ -159,12 +165,41 @@ void UiRenderer::DrawLabel(int64_t owner, std::string_view text, float fontUnits
 
 void UiRenderer::Fill(const Vector4& rect, const Color& color, GLuint texture, const Vector4& uv) {
     if (rect.z <= 0 || rect.w <= 0 || color.a <= 0.0f) return;
-    const ShaderProgram::Builtins& u = program_.builtins();
+    UseProgram(pictureProgram_);
+    SetBlending(true);
+    const ShaderProgram::Builtins& u = pictureProgram_.builtins();
     glUniform4f(u.rect, rect.x, rect.y, rect.z, rect.w);
     glUniform4f(u.uvRect, uv.x, uv.y, uv.z, uv.w);
     glUniform4f(u.color, color.r, color.g, color.b, color.a);
     glBindTexture(GL_TEXTURE_2D, texture);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+void UiRenderer::FillColor(const Vector4& rect, const Color& color) {
+    if (rect.z <= 0 || rect.w <= 0 || color.a <= 0.0f) return;
+    UseProgram(colourProgram_);
+    // An opaque colour replaces what is below it: blending would only read the screen to weigh it by 0.
+    SetBlending(color.a < 1.0f);
+    const ShaderProgram::Builtins& u = colourProgram_.builtins();
+    glUniform4f(u.rect, rect.x, rect.y, rect.z, rect.w);
+    glUniform4f(u.color, color.r, color.g, color.b, color.a);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+void UiRenderer::UseProgram(ShaderProgram& program) {
+    if (current_ == &program) return;
+    program.Use();
+    current_ = &program;
+}
+
+void UiRenderer::SetBlending(bool on) {
+    if (blending_ == on) return;
+    if (on) {
+        glEnable(GL_BLEND);
+    } else {
+        glDisable(GL_BLEND);
+    }
+    blending_ = on;
 }
 
 }  // namespace engine::sdl

@@ -27,6 +27,8 @@ namespace engine::sdl {
 class UiRenderer {
 public:
     static constexpr const char* kShader = "UI";
+    static constexpr int kPicturePass = 0;  // a texture times the colour
+    static constexpr int kColourPass = 1;   // the colour alone
 
     UiRenderer(ShaderLibrary& shaders, TextureCache& textures, TextCache& text);
     ~UiRenderer();
@@ -46,8 +48,15 @@ private:
                    const Color& color, const Vector4& layoutRect, const UiPlacement& placement);
     // A rectangle in pixels (x, y lower left, width, height), sampled over uv (x, y, w, h).
     void Fill(const Vector4& rect, const Color& color, GLuint texture, const Vector4& uv = Vector4(0, 0, 1, 1));
+    // A rectangle of flat colour; an opaque one is written without blending.
+    void FillColor(const Vector4& rect, const Color& color);
+    void UseProgram(ShaderProgram& program);
+    void SetBlending(bool on);
 
-    ShaderProgram& program_;
+    ShaderProgram& pictureProgram_;
+    ShaderProgram& colourProgram_;
+    ShaderProgram* current_ = nullptr;  // the program in use while Draw runs
+    bool blending_ = true;
     TextureCache& textures_;
     TextCache& text_;
     GLuint vao_ = 0;
