@@ -35,7 +35,14 @@ void Camera::CopyFrom(const Camera& other) {
 }
 
 void Camera::RenderWithShader(const Shader& shader, const std::string& replacementTag) {
-    if (GraphicsDevice* device = Graphics::device()) device->RenderCamera(*this, &shader, replacementTag);
+    GraphicsDevice* device = Graphics::device();
+    if (device == nullptr || device->ScissorHoldsNothing()) return;
+    device->RenderCamera(*this, &shader, replacementTag);
+}
+
+PixelRect Camera::DrawnRect(int width, int height) const {
+    GraphicsDevice* device = Graphics::device();
+    return device != nullptr ? device->DrawnRect(*this, width, height) : PixelRect{};
 }
 
 glm::mat4 Camera::ViewMatrix() const {

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/PixelRect.h"
 
 namespace engine {
 
@@ -41,6 +42,10 @@ public:
     // the replacement shader (see GraphicsDevice::RenderCamera for the tag). Valid while a frame
     // is rendered (from a post effect); does nothing without a renderer.
     void RenderWithShader(const Shader& shader, const std::string& replacementTag);
+    // The pixels of a width x height target that this camera's objects (on its culling mask) may
+    // cover as it stands now, each object's bounds clipped to the view first; empty when none is
+    // in view. Valid while a frame is rendered (from a post effect); empty without a renderer.
+    PixelRect DrawnRect(int width, int height) const;
 
     // A ray from the camera through a screen point (pixels, origin lower left).
     Ray ScreenPointToRay(const Vector2& screenPoint) const;
@@ -57,6 +62,10 @@ protected:
 class PostEffect : public Component {
 public:
     virtual void OnRenderImage(RenderTexture* src, RenderTexture* dst) = 0;
+    // True for an effect that only draws over the image and never reads it: it is given
+    // src == dst (the camera draws straight into its own target, with no copy in between) and
+    // must not sample src.
+    virtual bool OnlyAddsToImage() const { return false; }
 };
 
 }  // namespace engine

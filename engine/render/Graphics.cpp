@@ -7,11 +7,24 @@
 namespace engine {
 
 void Graphics::Blit(RenderTexture* src, RenderTexture* dst, Material* material, int pass) {
-    if (GraphicsDevice* d = device()) d->Blit(src, dst, material, pass);
+    if (src == dst && material == nullptr) return;  // the image is already where it is asked to go
+    GraphicsDevice* d = device();
+    if (d == nullptr || d->ScissorHoldsNothing()) return;
+    d->Blit(src, dst, material, pass);
+}
+
+void Graphics::SetScissor(const PixelRect& rect) {
+    if (GraphicsDevice* d = device()) d->SetScissor(rect);
+}
+
+void Graphics::ResetScissor() {
+    if (GraphicsDevice* d = device(); d != nullptr && d->scissor()) d->SetScissor(std::nullopt);
 }
 
 void GL::Clear(bool clearDepth, bool clearColor, const Color& backgroundColor) {
-    if (GraphicsDevice* device = Graphics::device()) device->Clear(clearDepth, clearColor, backgroundColor);
+    GraphicsDevice* device = Graphics::device();
+    if (device == nullptr || device->ScissorHoldsNothing()) return;
+    device->Clear(clearDepth, clearColor, backgroundColor);
 }
 
 void Shader::SetGlobalColor(const std::string& name, const Color& c) { SetGlobalVector(name, Vector4(c.r, c.g, c.b, c.a)); }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/math/Color.h"
+#include "engine/render/PixelRect.h"
 
 namespace engine {
 
@@ -12,8 +13,13 @@ class RenderTexture;
 class Graphics {
 public:
     // Draws src into dst (null: the screen) through pass `pass` of the material's shader (no
-    // material: a plain copy).
+    // material: a plain copy; a copy of a target onto itself is already done and costs nothing).
     static void Blit(RenderTexture* src, RenderTexture* dst, Material* material = nullptr, int pass = 0);
+
+    // Later clears, camera renders and blits touch only `rect` of their target (see
+    // GraphicsDevice::SetScissor); an empty one makes them free. ResetScissor: all of the target.
+    static void SetScissor(const PixelRect& rect);
+    static void ResetScissor();
 
     // The running runtime's device slot (the runtime defines these): without a runtime there is
     // no device, and setting one does nothing.

@@ -1,8 +1,10 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/render/PixelRect.h"
 
 namespace engine {
 
@@ -34,6 +36,26 @@ public:
     virtual void SetGlobalVector(const std::string& name, const Vector4& value) = 0;
     // The target's contents are not needed any more (the GPU may drop them).
     virtual void DiscardContents(RenderTexture& target) = 0;
+    // The pixels of a width x height target that the camera's objects (those on its culling mask)
+    // may cover, each object's bounds clipped to the view first; empty when none is in view.
+    virtual PixelRect DrawnRect(const Camera& camera, int width, int height) = 0;
+
+    // Later clears, camera renders and blits touch only `rect` of their target (pixels from its
+    // lower left); nullopt: all of it. Under an empty rectangle they are free: the facades
+    // (Graphics, GL, Camera) do not pass them on.
+    void SetScissor(std::optional<PixelRect> rect) {
+        scissor_ = rect;
+        ApplyScissor();
+    }
+    const std::optional<PixelRect>& scissor() const { return scissor_; }
+    bool ScissorHoldsNothing() const { return scissor_.has_value() && scissor_->empty(); }
+
+protected:
+    // Makes the backend follow scissor().
+    virtual void ApplyScissor() = 0;
+
+private:
+    std::optional<PixelRect> scissor_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Graphics.h"
 
 namespace engine {
 
@@ -22,6 +23,7 @@ void PostEffectChain::RunEffect(PostEffect& effect, RenderTexture* src, RenderTe
     } catch (...) {
         if (failedEffects_.insert(effect.GetInstanceID()).second) Debug::LogException(std::current_exception());
     }
+    Graphics::ResetScissor();  // an effect's scissor (also one a failure left on) ends with it
 }
 
 }  // namespace engine

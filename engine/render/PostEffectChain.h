@@ -12,8 +12,10 @@ namespace engine {
 // One camera's draw and its post effects, the same for every backend: without enabled effects
 // the camera draws straight into its target; with them it draws into a borrowed texture and each
 // effect hands the image on, the last one writing to the camera's own target (null: the screen).
-// A failing effect is logged once and the chain goes on. Borrowed targets are reused from frame
-// to frame and follow the screen's size.
+// Effects that only add to the image (PostEffect::OnlyAddsToImage) take no texture of their own:
+// they draw over the image where it is, so when all of them do, the camera draws straight into
+// its target. A failing effect is logged once and the chain goes on. Borrowed targets are reused
+// from frame to frame and follow the screen's size.
 class PostEffectChain {
 public:
     PostEffectChain() { effects_.reserve(8); }
@@ -29,15 +31,24 @@ public:
             draw(target, false);
             return false;
         }
+        // The last effect that reads the image writes into the camera's target; after it, the
+        // image is there and the effects that only add draw over it.
+        size_t lastReader = effects_.size();
+        for (size_t i = 0; i < effects_.size(); ++i)
+            if (!effects_[i]->OnlyAddsToImage()) lastReader = i;
         const int width = target != nullptr ? target->width() : screenWidth;
         const int height = target != nullptr ? target->height() : screenHeight;
-        RenderTexture* source = temporaries_.Get(width, height);
-        draw(source, true);
+        RenderTexture* image = lastReader == effects_.size() ? target : temporaries_.Get(width, height);
+        draw(image, image != target);
         for (size_t i = 0; i < effects_.size(); ++i) {
-            RenderTexture* destination = i + 1 == effects_.size() ? target : temporaries_.Get(width, height);
-            RunEffect(*effects_[i], source, destination);
-            temporaries_.Release(source);
-            source = destination;
+            if (effects_[i]->OnlyAddsToImage()) {
+                RunEffect(*effects_[i], image, image);
+                continue;
+            }
+            RenderTexture* destination = i == lastReader ? target : temporaries_.Get(width, height);
+            RunEffect(*effects_[i], image, destination);
+            temporaries_.Release(image);
+            image = destination;
         }
         temporaries_.ReleaseAll();
         return target == nullptr;

@@ -22,6 +22,26 @@ uint32_t OutlineLayerMask() {
     return layer >= 0 ? 1u << layer : 0u;
 }
 
+// What each pass touches, from the mask's pixels that the layer's objects cover, so that every
+// pixel a pass reads was written earlier in the frame: the blurs read kBlurReach beyond what they
+// write, and the composite's filtered read of the smaller mask one texel beyond. All empty when
+// nothing glows.
+struct PassRects {
+    engine::PixelRect maskDraw;        // the clear and the mask render (mask pixels)
+    engine::PixelRect verticalBlur;    // written into the blur target
+    engine::PixelRect horizontalBlur;  // written back into the mask
+    engine::PixelRect composite;       // the glow over the image (image pixels)
+
+    PassRects(const engine::PixelRect& objects, int maskWidth, int maskHeight, int imageWidth, int imageHeight) {
+        constexpr int reach = OutlinePostEffect::kBlurReach;
+        const engine::PixelRect glow = objects.Grown(1 + reach + 1);  // rasterising rounds; the glow spreads
+        horizontalBlur = glow.Grown(1).ClippedTo(maskWidth, maskHeight);
+        verticalBlur = glow.Grown(1 + reach).ClippedTo(maskWidth, maskHeight);
+        maskDraw = glow.Grown(1 + 2 * reach).ClippedTo(maskWidth, maskHeight);
+        composite = glow.Scaled(OutlinePostEffect::kMaskDownscale).ClippedTo(imageWidth, imageHeight);
+    }
+};
+
 }  // namespace
 
 void OutlinePostEffect::Awake() {
@@ -68,8 +88,8 @@ void OutlinePostEffect::OnRenderImage(engine::RenderTexture* src, engine::Render
         return;
     }
     // The targets follow the image's size, so the mask keeps lying over the objects after a resize.
-    const int width = src != nullptr ? src->width() : engine::Screen::width();
-    const int height = src != nullptr ? src->height() : engine::Screen::height();
+    const int width = dst != nullptr ? dst->width() : engine::Screen::width();
+    const int height = dst != nullptr ? dst->height() : engine::Screen::height();
     if (_maskRT->width() != std::max(width / kMaskDownscale, 1) || _maskRT->height() != std::max(height / kMaskDownscale, 1))
         MakeTargets(width, height);
 
@@ -77,8 +97,11 @@ void OutlinePostEffect::OnRenderImage(engine::RenderTexture* src, engine::Render
     mask->CopyFrom(*_mainCamera);
     mask->clearFlags = engine::CameraClearFlags::Nothing;
     mask->cullingMask = outlineMask_;
+    const PassRects rects(mask->DrawnRect(_maskRT->width(), _maskRT->height()), _maskRT->width(), _maskRT->height(),
+                          width, height);
 
     // 3: an empty mask is transparent black.
+    engine::Graphics::SetScissor(rects.maskDraw);
     engine::RenderTexture* previous = engine::RenderTexture::active();
     engine::RenderTexture::SetActive(_maskRT.get());
     engine::GL::Clear(true, true, engine::Color::Clear());
@@ -90,14 +113,19 @@ void OutlinePostEffect::OnRenderImage(engine::RenderTexture* src, engine::Render
 
     // 5-6: blur vertically into the blur target, then horizontally back.
     _postMaterial->SetVector(kBlurDirection, engine::Vector4(0, 1, 0, 0));
+    engine::Graphics::SetScissor(rects.verticalBlur);
     engine::Graphics::Blit(_maskRT.get(), _blurRT.get(), _postMaterial.get(), 0);
     _postMaterial->SetVector(kBlurDirection, engine::Vector4(1, 0, 0, 0));
+    engine::Graphics::SetScissor(rects.horizontalBlur);
     engine::Graphics::Blit(_blurRT.get(), _maskRT.get(), _postMaterial.get(), 0);
 
-    // 7-9: the image, then the glow over it in the pulse's colour.
+    // 7-9: the image (already in place when src is dst), then the glow over it in the pulse's colour.
     engine::Shader::SetGlobalColor(kOutlineColor, outlineColor);
+    engine::Graphics::ResetScissor();
     engine::Graphics::Blit(src, dst);
+    engine::Graphics::SetScissor(rects.composite);
     engine::Graphics::Blit(_maskRT.get(), dst, _postMaterial.get(), 1);
+    engine::Graphics::ResetScissor();
 
     // 10: nothing of the targets is needed for the next frame.
     _maskRT->DiscardContents();

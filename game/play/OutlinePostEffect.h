@@ -18,7 +18,10 @@ namespace Quenhollow {
 
 // On the player camera: a soft, pulsing glow around every object on the "Outline" layer. Each
 // frame a hidden camera that copies the player camera draws that layer flat into a mask, the mask
-// is blurred and the glow is laid over the camera's image.
+// is blurred and the glow is laid over the camera's image. The glow only adds to the image, so the
+// camera draws straight into its target and the glow goes over it there; every pass is held to
+// the screen rectangle of what glows, grown by the blur's reach, and with nothing of the layer in
+// view every pass is free.
 class OutlinePostEffect : public engine::PostEffect {
 public:
     // Set by the scene
@@ -32,8 +35,12 @@ public:
     // The mask and blur targets are this many times smaller than the image in each direction:
     // once blurred, a glow drawn from a smaller mask looks the same and costs a quarter.
     static constexpr int kMaskDownscale = 2;
+    // How many mask texels beyond the one it writes a blur pass reads: the shader's farthest tap
+    // (5.2 steps of 2 texels) and the linear filter's neighbour. So far a glow reaches, too.
+    static constexpr int kBlurReach = 12;
 
     void OnRenderImage(engine::RenderTexture* src, engine::RenderTexture* dst) override;
+    bool OnlyAddsToImage() const override { return true; }
 
     // What the effect owns, for tests.
     engine::Camera* maskCamera() const { return _maskCamera.Get(); }

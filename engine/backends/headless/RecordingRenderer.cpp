@@ -6,6 +6,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ScreenBounds.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -36,6 +37,7 @@ void RecordingRenderer::RenderFrame() {
     Graphics::SetDevice(this);  // the renderer drawing the frame answers the frame's requests
     steps_.clear();
     active_ = nullptr;
+    SetScissor(std::nullopt);
     frame_.Collect(World::HasCurrent() ? World::Current().activeScene() : nullptr);
     for (Camera* camera : frame_.cameras) {
         chain_.Render(*camera, Screen::width(), Screen::height(),
@@ -47,6 +49,7 @@ void RecordingRenderer::RenderFrame() {
 RenderStep& RecordingRenderer::Add(RenderStep::Kind kind) {
     RenderStep& step = steps_.emplace_back();
     step.kind = kind;
+    step.scissor = scissor();
     return step;
 }
 
@@ -121,5 +124,9 @@ Vector4 RecordingRenderer::Global(const std::string& name, Vector4 fallback) con
 }
 
 void RecordingRenderer::DiscardContents(RenderTexture& target) { Add(RenderStep::Kind::Discard).target = &target; }
+
+PixelRect RecordingRenderer::DrawnRect(const Camera& camera, int width, int height) {
+    return engine::DrawnRect(frame_, camera, width, height, [](const SpriteRenderer&) { return 1.0f; });
+}
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ struct RenderStep {
     uint32_t cullingMask = 0;
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
     int objectsDrawn = 0;
+    // Every kind: the scissor the device held (nullopt: none, the whole target).
+    std::optional<PixelRect> scissor;
 
     // Blit: the value of one of the material's vectors at the call, or fallback.
     Vector4 Vector(const std::string& property, Vector4 fallback = Vector4(0.0f)) const;
@@ -71,6 +74,11 @@ public:
     void Blit(RenderTexture* src, RenderTexture* dst, const Material* material, int pass) override;
     void SetGlobalVector(const std::string& name, const Vector4& value) override;
     void DiscardContents(RenderTexture& target) override;
+    // Sprites count as square here: the headless backend never opens their pictures.
+    PixelRect DrawnRect(const Camera& camera, int width, int height) override;
+
+protected:
+    void ApplyScissor() override {}  // recorded with each step
 
 private:
     RenderStep& Add(RenderStep::Kind kind);

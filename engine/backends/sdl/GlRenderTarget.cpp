@@ -31,9 +31,13 @@ GlRenderTarget::GlRenderTarget(int width, int height, bool withDepth, std::share
         Debug::LogError("A render texture of " + std::to_string(width) + "x" + std::to_string(height) +
                         " could not be made complete; what is drawn into it is lost");
     }
-    // Start transparent black, as a new render texture reads.
+    // Start transparent black, as a new render texture reads: all of it, whatever scissor a pass
+    // that made it on first use has set.
+    const GLboolean scissored = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (scissored) glEnable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/backends/sdl/GlRenderer.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/backends/sdl/GlRenderTarget.h"
@@ -9,7 +10,10 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/ScreenBounds.h"
 #include "engine/render/Shader.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
 
 namespace engine::sdl {
 
@@ -33,6 +37,7 @@ void GlRenderer::RenderFrame() {
     ++frameNumber_;
     screenCleared_ = false;
     active_ = nullptr;
+    SetScissor(std::nullopt);
     frame_.Collect(World::HasCurrent() ? World::Current().activeScene() : nullptr);
     scene_.BeginFrame(frame_);
     for (Camera* camera : frame_.cameras) {
@@ -124,6 +129,23 @@ void GlRenderer::DiscardContents(RenderTexture& target) {
     const GLenum attachments[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
     glInvalidateFramebuffer(GL_FRAMEBUFFER, target.depth() > 0 ? 2 : 1, attachments);
     Bind(active_);
+}
+
+PixelRect GlRenderer::DrawnRect(const Camera& camera, int width, int height) {
+    return engine::DrawnRect(frame_, camera, width, height, [this](const SpriteRenderer& s) {
+        const GlTexture& picture = textures_.Get(s.sprite->file);
+        return picture.height() > 0 ? static_cast<float>(picture.width()) / static_cast<float>(picture.height()) : 1.0f;
+    });
+}
+
+void GlRenderer::ApplyScissor() {
+    if (!scissor()) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const PixelRect& r = *scissor();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(r.x, r.y, std::max(r.width, 0), std::max(r.height, 0));
 }
 
 void GlRenderer::CheckErrors() {

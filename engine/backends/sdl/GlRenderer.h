@@ -44,6 +44,10 @@ public:
     void Blit(RenderTexture* src, RenderTexture* dst, const Material* material, int pass) override;
     void SetGlobalVector(const std::string& name, const Vector4& value) override;
     void DiscardContents(RenderTexture& target) override;
+    PixelRect DrawnRect(const Camera& camera, int width, int height) override;
+
+protected:
+    void ApplyScissor() override;
 
 private:
     // Draws the scene as the camera sees it into target (null: the screen). fresh: a target just

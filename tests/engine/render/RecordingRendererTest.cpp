@@ -2,13 +2,18 @@
 // what they ask for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/LogSink.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PostProcessProfile.h"
 #include "engine/render/PostProcessVolume.h"
@@ -33,7 +38,9 @@ public:
     Camera* helper = nullptr;
     engine::RenderTexture mask{64, 32, 0};
     engine::Material material{"Post_Test"};
+    std::optional<engine::PixelRect> scissor;  // set over all of its steps when given
     void OnRenderImage(engine::RenderTexture* src, engine::RenderTexture* dst) override {
+        if (scissor) engine::Graphics::SetScissor(*scissor);
         engine::RenderTexture* previous = engine::RenderTexture::active();
         engine::RenderTexture::SetActive(&mask);
         engine::GL::Clear(true, true, Color::Clear());
@@ -174,6 +181,121 @@ TEST_F(RecordingRendererTest, AVolumesVignetteIsAFullScreenPassOnlyWhileActiveAn
         const bool drawn = !s.empty() && s.back().kind == Kind::Blit && s.back().shader == "Vignette" &&
                            s.back().target == nullptr;
         EXPECT_EQ(drawn, c.drawn) << c.active << " " << c.intensity;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Copies its image through (it reads it) or draws a pass over it (it only adds), and notes what
+// it was given.
+class Noting final : public engine::PostEffect {
+public:
+    bool addsOnly = false;
+    engine::Material material{"Post_Test"};
+    engine::RenderTexture* gotSrc = nullptr;
+    engine::RenderTexture* gotDst = nullptr;
+    bool OnlyAddsToImage() const override { return addsOnly; }
+    void OnRenderImage(engine::RenderTexture* src, engine::RenderTexture* dst) override {
+        gotSrc = src;
+        gotDst = dst;
+        if (addsOnly) {
+            engine::Graphics::SetScissor(engine::PixelRect{4, 4, 8, 8});  // the chain ends it after the effect
+            engine::Graphics::Blit(nullptr, dst, &material, 0);
+        } else {
+            engine::Graphics::Blit(src, dst);
+        }
+    }
+};
+
+TEST_F(RecordingRendererTest, EffectsThatOnlyAddDrawWhereTheImageIsAndReadingOnesGetTheirOwnTargets) {
+    struct Case {
+        const char* what;
+        std::vector<bool> addsOnly;  // the effects on the camera, in order
+    };
+    const Case cases[] = {
+        {"one that adds", {true}},
+        {"two that add", {true, true}},
+        {"one that reads, then one that adds", {false, true}},
+        {"one that adds, then one that reads", {true, false}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Noting*> effects;
+        BuildScene(
+            [&] {
+                auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+                for (bool adds : c.addsOnly) {
+                    effects.push_back(camera->gameObject()->AddComponent<Noting>());
+                    effects.back()->addsOnly = adds;
+                }
+            },
+            "Case" + std::to_string(n++));
+        Step();
+        const auto& s = Steps();
+        ASSERT_FALSE(s.empty());
+        const engine::RenderTexture* image = s[0].target;
+        const bool anyReads = std::find(c.addsOnly.begin(), c.addsOnly.end(), false) != c.addsOnly.end();
+        EXPECT_EQ(image == nullptr, !anyReads) << "the camera draws straight onto the screen only when no effect reads";
+        for (size_t i = 0; i < effects.size(); ++i) {
+            if (effects[i]->addsOnly) {
+                EXPECT_EQ(effects[i]->gotSrc, effects[i]->gotDst) << "effect " << i;
+            } else {
+                EXPECT_NE(effects[i]->gotSrc, effects[i]->gotDst) << "effect " << i;
+            }
+        }
+        EXPECT_EQ(effects.back()->gotDst, nullptr) << "the last effect ends on the screen";
+        for (const RenderStep& step : s) {
+            if (step.kind != Kind::Blit) continue;
+            if (step.shader.empty()) {
+                EXPECT_NE(step.source, step.target) << "a copy onto itself";
+                EXPECT_FALSE(step.scissor) << "a scissor left behind";
+            } else {
+                EXPECT_TRUE(step.scissor) << "the effect's own scissor";
+            }
+        }
+    }
+}
+
+TEST_F(RecordingRendererTest, UnderAnEmptyScissorClearsRendersAndBlitsAreFreeAndEachStepRecordsTheScissor) {
+    struct Case {
+        const char* what;
+        std::optional<engine::PixelRect> scissor;
+        bool passesRun;
+    };
+    const Case cases[] = {
+        {"a rectangle", engine::PixelRect{2, 3, 10, 5}, true},
+        {"an empty rectangle", engine::PixelRect{2, 3, 0, 5}, false},
+        {"no scissor", std::nullopt, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BuildScene(
+            [&] {
+                auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+                auto* effect = camera->gameObject()->AddComponent<Everything>();
+                effect->helper = GameObject::Create("Helper")->AddComponent<Camera>();
+                effect->helper->SetEnabled(false);
+                effect->scissor = c.scissor;
+            },
+            "Case" + std::to_string(n++));
+        Step();
+        int passes = 0, others = 0;
+        for (size_t i = 1; i < Steps().size(); ++i) {  // after the camera's own draw
+            const RenderStep& step = Steps()[i];
+            const bool pass = step.kind == Kind::Clear || step.kind == Kind::RenderCamera || step.kind == Kind::Blit;
+            (pass ? passes : others) += 1;
+            EXPECT_EQ(step.scissor.has_value(), c.scissor.has_value()) << "step " << i;
+            if (step.scissor && c.scissor) {
+                EXPECT_EQ(*step.scissor, *c.scissor) << "step " << i;
+            }
+        }
+        EXPECT_EQ(passes, c.passesRun ? 4 : 0);  // the clear, the helper's render and two blits
+        EXPECT_EQ(others, 4);  // two target changes, a global and a discard cost nothing anyway
+        EXPECT_FALSE(backend->renderer().scissor()) << "the chain ends an effect's scissor";
     }
 }
 

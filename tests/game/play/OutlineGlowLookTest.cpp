@@ -4,10 +4,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -46,6 +48,8 @@ struct GlowView {
     std::function<void()> adjust;  // after 30 frames (a turn, a zoom), or nothing
     int resizeWidth = 0, resizeHeight = 0;  // the window is resized after 30 frames when set
 };
+
+void PrintTo(const GlowView& view, std::ostream* out) { *out << view.name; }
 
 // Hides every canvas, so the picture shows the world and its glow only, whatever the interface's
 // layout.
@@ -182,6 +186,7 @@ TEST_P(OutlineGlowLookTest, TheGlowLooksAsInTheKeptPicture) {
         EXPECT_EQ(shot.width, view.resizeWidth);
     }
     const Difference d = Compare(shot, expected);
+    std::printf("%s: %d pixels differ, %.3f mean difference per channel\n", view.name, d.changedPixels, d.meanPerChannel);
     // A glow that moved, grew, shrank or changed colour changes thousands of pixels; a glow cut
     // off at a box edge changes a line of them.
     const int pixels = shot.width * shot.height;

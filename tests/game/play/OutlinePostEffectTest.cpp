@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -43,16 +48,19 @@ void ExpectColourNear(const Color& actual, const Color& expected, const char* wh
     EXPECT_NEAR(actual.a, expected.a, 1e-3f) << when;
 }
 
+// The first mask render of a frame.
+const RenderStep& MaskRenderOf(const std::vector<RenderStep>& steps) {
+    static const RenderStep none;
+    for (const RenderStep& s : steps)
+        if (s.kind == Kind::RenderCamera && s.shader == "DrawSimple") return s;
+    ADD_FAILURE() << "no mask render in the frame";
+    return none;
+}
+
 class OutlinePostEffectTest : public qhtest::StageTestWorld {
 protected:
     const std::vector<RenderStep>& Steps() { return backend->renderer().lastFrame(); }
-    // The first mask render of the last frame.
-    const RenderStep& MaskRender() {
-        for (const RenderStep& s : Steps())
-            if (s.kind == Kind::RenderCamera && s.shader == "DrawSimple") return s;
-        ADD_FAILURE() << "no mask render in the last frame";
-        return Steps().front();
-    }
+    const RenderStep& MaskRender() { return MaskRenderOf(Steps()); }
 };
 
 TEST_F(OutlinePostEffectTest, EachFrameRunsTheTenStepsInOrderOnThePlayerCamera) {
@@ -65,10 +73,11 @@ TEST_F(OutlinePostEffectTest, EachFrameRunsTheTenStepsInOrderOnThePlayerCamera) 
     const engine::RenderTexture* mask = effect->maskTexture();
     const engine::RenderTexture* blur = effect->blurTexture();
     const auto& s = Steps();
-    ASSERT_EQ(s.size(), 12u);
-    const engine::RenderTexture* image = s[0].target;  // the player camera drew into a borrowed target
+    ASSERT_EQ(s.size(), 11u);
+    // The glow only adds to the image: the player camera draws straight onto the screen.
     EXPECT_EQ(s[0].kind, Kind::RenderCamera);
-    EXPECT_NE(image, nullptr);
+    EXPECT_EQ(s[0].target, nullptr);
+    EXPECT_FALSE(s[0].scissor);
     // 3: the mask cleared to transparent black, and the active target given back.
     EXPECT_EQ(s[1].kind, Kind::SetActiveTarget);
     EXPECT_EQ(s[1].target, mask);
@@ -105,20 +114,18 @@ TEST_F(OutlinePostEffectTest, EachFrameRunsTheTenStepsInOrderOnThePlayerCamera) 
     EXPECT_EQ(s[7].name, "_OutlineColor");
     const Color c = effect->outlineColor;
     EXPECT_EQ(s[7].value, Vector4(c.r, c.g, c.b, c.a));
-    // 8, 9: the image unchanged, then the composite over it, onto the screen.
+    // 8: the image is already on the screen, so its copy there costs nothing; 9: the composite
+    // over it.
     EXPECT_EQ(s[8].kind, Kind::Blit);
-    EXPECT_EQ(s[8].source, image);
+    EXPECT_EQ(s[8].source, mask);
     EXPECT_EQ(s[8].target, nullptr);
-    EXPECT_EQ(s[8].shader, "");
-    EXPECT_EQ(s[9].kind, Kind::Blit);
-    EXPECT_EQ(s[9].source, mask);
-    EXPECT_EQ(s[9].target, nullptr);
-    EXPECT_EQ(s[9].pass, 1);
-    // 10: both targets discarded, mask first.
+    EXPECT_EQ(s[8].pass, 1);
+    // 10: both targets discarded, mask first, with no scissor left behind.
+    EXPECT_EQ(s[9].kind, Kind::Discard);
+    EXPECT_EQ(s[9].target, mask);
     EXPECT_EQ(s[10].kind, Kind::Discard);
-    EXPECT_EQ(s[10].target, mask);
-    EXPECT_EQ(s[11].kind, Kind::Discard);
-    EXPECT_EQ(s[11].target, blur);
+    EXPECT_EQ(s[10].target, blur);
+    EXPECT_FALSE(s[10].scissor);
 }
 
 TEST_F(OutlinePostEffectTest, TheMaskFollowsAZoomAndATurnInTheSameFrame) {
@@ -140,19 +147,147 @@ TEST_F(OutlinePostEffectTest, TheMaskFollowsAZoomAndATurnInTheSameFrame) {
 
 class OutlineViewTest : public qhtest::TestWorld {};
 
-TEST_F(OutlineViewTest, WithNothingOnTheLayerTheMaskStaysTransparentBlack) {
+TEST_F(OutlineViewTest, WithNothingOnTheLayerNoPassRunsAndWithABoxTheMaskTakesOnlyIt) {
     BuildScene([] { BuildOutlinedView(false); });
     Step();
-    const auto& s = backend->renderer().lastFrame();
-    ASSERT_GE(s.size(), 5u);
-    EXPECT_EQ(s[2].kind, Kind::Clear);
-    EXPECT_EQ(s[2].value, Vector4(0, 0, 0, 0));
-    EXPECT_EQ(s[4].kind, Kind::RenderCamera);
-    EXPECT_EQ(s[4].objectsDrawn, 0);  // the plain box is left out
+    for (const RenderStep& s : backend->renderer().lastFrame()) {
+        EXPECT_NE(s.shader, "DrawSimple");
+        EXPECT_NE(s.shader, "Post_Outline");
+        EXPECT_NE(s.kind, Kind::Clear);
+    }
 
     BuildScene([] { BuildOutlinedView(true); }, "WithBox");
     Step();
-    EXPECT_EQ(backend->renderer().lastFrame()[4].objectsDrawn, 1);
+    EXPECT_EQ(MaskRenderOf(backend->renderer().lastFrame()).objectsDrawn, 1);  // the plain box is left out
+}
+// A camera at z = -6 looking along +Z with the outline, a plain box, and glowing boxes at the
+// given places.
+OutlinePostEffect* BuildGlowingBoxes(std::vector<engine::Vector3> glowing) {
+    auto* camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
+    camera->transform()->localPosition = engine::Vector3(0, 0, -6);
+    camera->isMain = true;
+    auto* effect = camera->gameObject()->AddComponent<OutlinePostEffect>();
+    effect->Post_Outline = std::make_shared<const engine::Shader>("Post_Outline");
+    effect->DrawSimple = std::make_shared<const engine::Shader>("DrawSimple");
+    engine::GameObject::Create("Plain")->AddComponent<engine::MeshRenderer>()->transform()->localPosition =
+        engine::Vector3(1.5f, 0, 0);
+    for (size_t i = 0; i < glowing.size(); ++i) {
+        engine::GameObject* go = engine::GameObject::Create("Glowing" + std::to_string(i));
+        go->transform()->localPosition = glowing[i];
+        go->SetLayer(static_cast<int>(Quenhollow::Layer::Outline));
+        go->AddComponent<engine::MeshRenderer>();
+    }
+    return effect;
+}
+
+// Where a unit box at `position` lands on a width x height target of the camera, in whole pixels.
+engine::PixelRect ProjectedBox(const engine::Camera& camera, engine::Vector3 position, int width, int height) {
+    const glm::mat4 vp = camera.ProjectionMatrix(static_cast<float>(width) / static_cast<float>(height)) * camera.ViewMatrix();
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec4 c = vp * glm::vec4(position + engine::Vector3((i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f,
+                                                                     (i & 4) ? 0.5f : -0.5f), 1.0f);
+        const float x = (c.x / c.w * 0.5f + 0.5f) * static_cast<float>(width);
+        const float y = (c.y / c.w * 0.5f + 0.5f) * static_cast<float>(height);
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+    const int left = static_cast<int>(std::floor(x0)), bottom = static_cast<int>(std::floor(y0));
+    return engine::PixelRect{left, bottom, static_cast<int>(std::ceil(x1)) - left, static_cast<int>(std::ceil(y1)) - bottom};
+}
+
+std::string Describe(const std::optional<engine::PixelRect>& r) {
+    if (!r) return "no scissor";
+    return std::to_string(r->x) + "," + std::to_string(r->y) + " " + std::to_string(r->width) + "x" + std::to_string(r->height);
+}
+
+TEST_F(OutlineViewTest, WithNoOutlinedObjectInViewNoPassRunsEvenWithSomeBehindOrAside) {
+    struct Case {
+        const char* what;
+        std::vector<engine::Vector3> glowing;
+    };
+    const Case cases[] = {
+        {"no object on the layer", {}},
+        {"one behind the camera", {{0, 0, -9}}},
+        {"one far off to the side", {{-40, 0, 0}}},
+        {"one above, out of sight", {{0, 30, 0}}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BuildScene([&] { BuildGlowingBoxes(c.glowing); }, "Case" + std::to_string(n++));
+        Step();
+        const auto& steps = backend->renderer().lastFrame();
+        ASSERT_FALSE(steps.empty());
+        EXPECT_EQ(steps[0].target, nullptr) << "the camera draws straight onto the screen";
+        for (const RenderStep& s : steps) {
+            EXPECT_NE(s.shader, "DrawSimple");
+            EXPECT_NE(s.shader, "Post_Outline");
+            EXPECT_NE(s.kind, Kind::Clear);
+            EXPECT_FALSE(s.kind == Kind::Blit && s.shader.empty()) << "no copy of the image";
+        }
+    }
+}
+
+TEST_F(OutlineViewTest, EachPassOfAGlowingBoxIsHeldToItsBoundsGrownByTheBlursReach) {
+    const engine::Vector3 box(-1.5f, 0.4f, 0.0f);
+    // The same box alone, and with others of the layer behind the camera and off to the side,
+    // which must not grow the rectangles.
+    const std::vector<engine::Vector3> views[] = {{box}, {box, {0, 0, -9}, {-40, 0, 2}, {0, 2, -6.2f}}};
+    std::optional<engine::PixelRect> compositeAlone;
+    int n = 0;
+    for (const auto& glowing : views) {
+        SCOPED_TRACE(glowing.size() == 1 ? "alone" : "with others out of view");
+        OutlinePostEffect* effect = nullptr;
+        BuildScene([&] { effect = BuildGlowingBoxes(glowing); }, "View" + std::to_string(n++));
+        Step();
+        const engine::RenderTexture* mask = effect->maskTexture();
+        const int mw = mask->width(), mh = mask->height();
+        const int sw = engine::Screen::width(), sh = engine::Screen::height();
+        const engine::Camera& camera = *effect->GetComponent<engine::Camera>();
+        const engine::PixelRect bounds = ProjectedBox(camera, box, mw, mh);
+        constexpr int reach = OutlinePostEffect::kBlurReach;
+        // The glow reaches `reach` beyond the box; each blur reads `reach` beyond what it writes.
+        struct Expected {
+            const char* pass;
+            Kind kind;
+            std::string shader;
+            int blitPass;
+            engine::PixelRect mustHold;
+            int targetWidth, targetHeight;
+        };
+        const Expected expected[] = {
+            {"mask clear", Kind::Clear, "", 0, bounds.Grown(3 * reach), mw, mh},
+            {"mask render", Kind::RenderCamera, "DrawSimple", 0, bounds.Grown(3 * reach), mw, mh},
+            {"vertical blur", Kind::Blit, "Post_Outline", 0, bounds.Grown(2 * reach), mw, mh},
+            {"horizontal blur", Kind::Blit, "Post_Outline", 0, bounds.Grown(reach), mw, mh},
+            {"composite", Kind::Blit, "Post_Outline", 1, bounds.Grown(reach).Scaled(OutlinePostEffect::kMaskDownscale), sw, sh},
+        };
+        std::vector<const RenderStep*> passes;
+        for (const RenderStep& s : backend->renderer().lastFrame()) {
+            if (s.kind == Kind::Clear || (s.kind == Kind::RenderCamera && s.shader == "DrawSimple") ||
+                (s.kind == Kind::Blit && s.shader == "Post_Outline"))
+                passes.push_back(&s);
+        }
+        ASSERT_EQ(passes.size(), std::size(expected));
+        for (size_t i = 0; i < passes.size(); ++i) {
+            const Expected& e = expected[i];
+            const RenderStep& s = *passes[i];
+            SCOPED_TRACE(e.pass);
+            EXPECT_EQ(s.kind, e.kind);
+            EXPECT_EQ(s.shader, e.shader);
+            if (e.kind == Kind::Blit) {
+                EXPECT_EQ(s.pass, e.blitPass);
+            }
+            ASSERT_TRUE(s.scissor) << "a pass over the whole target";
+            EXPECT_TRUE(s.scissor->Contains(e.mustHold)) << Describe(s.scissor) << " should hold " << Describe(e.mustHold);
+            EXPECT_FALSE(s.scissor->Covers(e.targetWidth, e.targetHeight)) << Describe(s.scissor);
+        }
+        if (!compositeAlone) {
+            compositeAlone = passes.back()->scissor;
+        } else {
+            EXPECT_EQ(Describe(passes.back()->scissor), Describe(compositeAlone)) << "the boxes out of view grew it";
+        }
+    }
 }
 
 TEST_F(OutlineViewTest, ThePulseIsGreenThenYellowHalfASecondLaterAndGreenAgainAfterOne) {
@@ -182,8 +317,7 @@ TEST_F(OutlineViewTest, TheTargetsFollowTheScreenAtHalfItsSize) {
     EXPECT_EQ(effect->maskTexture()->width(), 500);
     EXPECT_EQ(effect->maskTexture()->height(), 250);
     EXPECT_EQ(effect->blurTexture()->width(), 500);
-    const auto& s = backend->renderer().lastFrame();
-    EXPECT_EQ(s[4].target, effect->maskTexture());  // the mask camera draws into the new one
+    EXPECT_EQ(MaskRenderOf(backend->renderer().lastFrame()).target, effect->maskTexture());  // into the new one
 }
 
 TEST_F(OutlineViewTest, WhenTheEffectEndsItsCameraTargetsAndPulseGoWithIt) {
