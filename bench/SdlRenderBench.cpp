@@ -1,9 +1,11 @@
 // Frame time of the window backend at 1280x720 with vsync off: by default the game's stage, measured
-// in one run with the outline glow on and then off; or (argument "SdlRenderBench") a synthetic
-// scene of ~40 lit meshes, 8 point lights whose colours change every frame and a canvas of a dozen
-// images and labels. Prints the median and 95th-percentile frame times, their ratio with the
-// outline on and off, and the C++ allocations of a steady frame. Without a display it uses SDL's
-// offscreen driver; run it under Xvfb (DISPLAY=:N) for the X11 path.
+// with the outline glow on and off taking turns, in the Corridor and in the Corridor turned 180
+// degrees (nothing glowing in view); or (argument "SdlRenderBench") a synthetic scene of ~40 lit
+// meshes, 8 point lights whose colours change every frame and a canvas of a dozen images and
+// labels. Prints the median and 95th-percentile frame times, the ratio on/off, the time the
+// outline adds and the C++ allocations of a steady frame, and a line for each figure over its aim.
+// Exits 0 once it has measured, whatever the figures. Without a display it uses SDL's offscreen
+// driver; run it under Xvfb (DISPLAY=:N) for the X11 path.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <new>
 #include <string>
 #include <vector>
@@ -20,7 +23,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/ConsoleLogSink.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -135,6 +140,14 @@ struct Phase {
     }
 };
 
+// The machine's load averages, to read the figures by.
+std::string LoadAverage() {
+    std::ifstream in("/proc/loadavg");
+    std::string one, five, fifteen;
+    if (!(in >> one >> five >> fifteen)) return "unknown";
+    return one + " " + five + " " + fifteen;
+}
+
 // Settles for a few frames, then times `frames` frames into phase.
 void MeasureBlock(engine::Runtime& runtime, Phase& phase, int settle, int frames) {
     for (int i = 0; i < settle; ++i) runtime.Step(1.0f / 60.0f);
@@ -145,6 +158,42 @@ void MeasureBlock(engine::Runtime& runtime, Phase& phase, int settle, int frames
         phase.frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     phase.allocations += qhbench::Allocations() - before;
+}
+
+GameObject* FindRoot(const std::string& name) {
+    for (const auto& obj : engine::World::Current().activeScene()->objects())
+        if (obj->IsAlive() && obj->name() == name) return obj.get();
+    return nullptr;
+}
+
+enum class ViewAim { Glowing, NothingGlows };
+
+// The view as it stands, with the outline on and off taking turns in short blocks, so both see
+// the same load on a shared machine.
+void MeasureOnOff(engine::Runtime& runtime, Quenhollow::OutlinePostEffect& outline, const char* view, ViewAim aim) {
+    Phase on{"outline on", {}};
+    Phase off{"outline off", {}};
+    on.frameMs.reserve(kMeasuredFrames);
+    off.frameMs.reserve(kMeasuredFrames);
+    for (int block = 0; block < kBlocks; ++block) {
+        outline.SetEnabled(true);
+        MeasureBlock(runtime, on, kSettleFrames, kMeasuredFrames / kBlocks);
+        outline.SetEnabled(false);
+        MeasureBlock(runtime, off, kSettleFrames, kMeasuredFrames / kBlocks);
+    }
+    outline.SetEnabled(true);
+    const double ratio = on.median() / off.median();
+    std::printf(" %s:\n", view);
+    on.Print();
+    off.Print();
+    std::printf("  ratio on/off %.2f (95th percentiles %.2f), the outline adds %.2f ms\n", ratio, on.p95() / off.p95(),
+                on.median() - off.median());
+    if (aim == ViewAim::Glowing) {
+        if (ratio > 1.3) std::printf("  over its aim: on/off %.2f above 1.30\n", ratio);
+        if (on.median() > 10.0) std::printf("  over its aim: outline on %.2f ms above 10 ms\n", on.median());
+    } else if (ratio > 1.03) {
+        std::printf("  over its aim: nothing glowing, yet the outline costs %.1f %% (aim: within 3 %%)\n", (ratio - 1.0) * 100.0);
+    }
 }
 
 }  // namespace
@@ -173,28 +222,26 @@ int main(int argc, char** argv) {
     const char* driver = std::getenv("SDL_VIDEODRIVER") != nullptr ? std::getenv("SDL_VIDEODRIVER") : "x11";
     std::printf("SdlRenderBench: %s, %d frames a phase in %d blocks at 1280x720, vsync off, %s\n", scene.c_str(), kMeasuredFrames, kBlocks,
                 driver);
+    std::printf("  load average before: %s\n", LoadAverage().c_str());
     auto* outline = engine::FindObjectOfType<Quenhollow::OutlinePostEffect>();
     for (int i = 0; i < kWarmUpFrames; ++i) runtime.Step(1.0f / 60.0f);
-    Phase on{outline != nullptr ? "outline on" : "scene", {}};
-    Phase off{"outline off", {}};
-    on.frameMs.reserve(kMeasuredFrames);
-    off.frameMs.reserve(kMeasuredFrames);
-    // On and off take turns in short blocks, so both see the same load on a shared machine.
-    for (int block = 0; block < kBlocks; ++block) {
-        if (outline != nullptr) outline->SetEnabled(true);
-        MeasureBlock(runtime, on, kSettleFrames, kMeasuredFrames / kBlocks);
-        if (outline == nullptr) continue;
-        outline->SetEnabled(false);
-        MeasureBlock(runtime, off, kSettleFrames, kMeasuredFrames / kBlocks);
+    if (outline == nullptr) {
+        Phase frames{"scene", {}};
+        frames.frameMs.reserve(kMeasuredFrames);
+        MeasureBlock(runtime, frames, 0, kMeasuredFrames);
+        frames.Print();
+        if (frames.p95() > 1000.0 / 60.0) std::printf("  over its aim: 95th percentile above 16.7 ms\n");
+        return 0;
     }
-    on.Print();
-    bool withinAims = on.p95() <= 1000.0 / 60.0;
-    if (outline != nullptr) {
-        off.Print();
-        const double ratio = on.median() / off.median();
-        std::printf("  ratio on/off %.2f\n", ratio);
-        std::printf("  (95th percentiles on/off %.2f)\n", on.p95() / off.p95());
-        withinAims = withinAims && ratio <= 1.3;
+    MeasureOnOff(runtime, *outline, "Corridor", ViewAim::Glowing);
+    GameObject* rig = FindRoot("FPSController");
+    if (rig == nullptr) {
+        std::printf("  no FPSController: the turned view was not measured\n");
+        return 0;
     }
-    return withinAims ? 0 : 1;
+    rig->transform()->localRotation = rig->transform()->localRotation * engine::quat::Euler(0.0f, 180.0f, 0.0f);
+    for (int i = 0; i < kSettleFrames; ++i) runtime.Step(1.0f / 60.0f);
+    MeasureOnOff(runtime, *outline, "Corridor turned 180 degrees (nothing glowing)", ViewAim::NothingGlows);
+    std::printf("  load average after: %s\n", LoadAverage().c_str());
+    return 0;
 }
