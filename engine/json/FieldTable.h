@@ -207,6 +207,17 @@ public:
         return std::move(*this);
     }
 
+    // Files that people edit by hand also refuse two keys of one object that differ only in letter
+    // case: both would fill one field and the later would win unseen.
+    FieldTable& RefuseCaseTwins() & {
+        refuseCaseTwins_ = true;
+        return *this;
+    }
+    FieldTable RefuseCaseTwins() && {
+        refuseCaseTwins_ = true;
+        return std::move(*this);
+    }
+
     const std::vector<Entry>& Entries() const { return entries_; }
 
     // The field a JSON key fills: the one of exactly that name, failing that the first (in declared
@@ -219,10 +230,21 @@ public:
         return nullptr;
     }
 
+    // Whether some key of the JSON object `object` fills the field named `name`; for a field that a
+    // file must give, where its start value would hide the mistake.
+    bool Fills(const Value& object, std::string_view name) const {
+        const Entry* field = Find(name);
+        if (field == nullptr || !object.is_object()) return false;
+        for (auto it = object.begin(); it != object.end(); ++it)
+            if (Find(it.key()) == field) return true;
+        return false;
+    }
+
     // Fills `record` from the JSON object `object`. Keys that fill no field are skipped with their
     // values (or refused, see RefuseUnknownKeys); fields that no key fills keep what `record` held.
     void Read(const Value& object, R& record) const {
         detail::ExpectObject(object);
+        if (refuseCaseTwins_) detail::RefuseCaseTwins(object);
         for (auto it = object.begin(); it != object.end(); ++it) {
             const Entry* field = Find(it.key());
             if (field == nullptr) {
@@ -258,6 +280,7 @@ private:
 
     std::vector<Entry> entries_;
     bool refuseUnknownKeys_ = false;
+    bool refuseCaseTwins_ = false;
 };
 
 }  // namespace engine::json

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 namespace engine::json {
 
@@ -154,6 +155,19 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
     for (std::size_t i = 0; i < a.size(); ++i)
         if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
     return true;
+}
+
+void RefuseCaseTwins(const Value& object) {
+    // One pass: each key by its lower-case form, so a file of many keys is not compared pair by pair.
+    std::unordered_map<std::string, std::string_view> seen;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        std::string lower = it.key();
+        for (char& c : lower) c = LowerAscii(c);
+        const auto [at, added] = seen.emplace(std::move(lower), it.key());
+        if (!added)
+            throw JsonError("keys \"" + std::string(at->second) + "\" and \"" + it.key() +
+                            "\" differ only in letter case; write the key once");
+    }
 }
 
 }  // namespace detail

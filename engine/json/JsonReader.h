@@ -54,6 +54,9 @@ std::string KeyContext(std::string_view key, std::string_view label);
 
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
 
+// Throws JsonError naming the first two keys of the object that differ only in ASCII letter case.
+void RefuseCaseTwins(const Value& object);
+
 }  // namespace detail
 
 template <class R>

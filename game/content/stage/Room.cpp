@@ -46,22 +46,51 @@ std::set<int32_t> Ids(const std::unordered_map<int32_t, T>& table) {
     return ids;
 }
 
+// Each object's index in the room by its name, so that every check by name is one lookup.
+using NameIndex = std::unordered_map<std::string, int>;
+
+void CheckScale(const Vec3& scale) {
+    for (size_t i = 0; i < scale.size(); ++i)
+        if (scale[i] == 0.0f)
+            throw JsonError("key \"scale\": item " + std::to_string(i) + ": a scale of 0 leaves nothing to see or touch");
+}
+
+void CheckCount(const std::optional<int32_t>& count) {
+    if (count && (*count < 1 || *count > kMaxCount))
+        throw JsonError("key \"count\": expected 1 to " + std::to_string(kMaxCount) + ", got " + std::to_string(*count));
+}
+
+// What a touchable needs besides its component: to be seen, to stand where the file says, a record the
+// tables hold and a place within the player's reach.
+void CheckTouchable(const TouchableComponent& touch, const RoomObject& object, const engine::json::Value& value, const Room& room,
+                    const RoomChecks& checks) {
+    if (object.record.look.empty()) throw JsonError("key \"look\": a touchable needs a look, or the player cannot see it");
+    if (!RoomObjectRecord::Fields().Fills(value, "position")) throw JsonError("key \"position\": a touchable needs its position");
+    if (checks.records && checks.records->at(touch.touchKind).count(touch.recordId) == 0)
+        throw JsonError("key \"components\": Touchable: key \"record\": no " + std::string(TouchKindName(touch.touchKind)) +
+                        " record has the id " + touch.record);
+    const float reach = engine::vec::Distance(object.worldPosition, room.MarkerPosition());
+    if (!(reach < checks.touchDistance))
+        throw JsonError("key \"position\": a touchable " + Metres(reach) + " from the room's marker, out of the touch distance of " +
+                        Metres(checks.touchDistance));
+}
+
 // Reads, checks and places one object; throws JsonError without the object's label.
-RoomObject ReadObject(const engine::json::Value& value, const Room& room, std::vector<glm::mat4>& worlds,
+RoomObject ReadObject(const engine::json::Value& value, const Room& room, const NameIndex& names, std::vector<glm::mat4>& worlds,
                       const glm::mat4& roomWorld, const RoomChecks& checks) {
     RoomObject object;
     RoomObjectRecord& r = object.record;
     RoomObjectRecord::Fields().Read(value, r);
     if (r.name.empty()) throw JsonError("key \"name\": every object needs a name");
-    for (const RoomObject& other : room.objects)
-        if (other.record.name == r.name) throw JsonError("key \"name\": two objects of this room are called \"" + r.name + "\"");
+    if (names.contains(r.name)) throw JsonError("key \"name\": two objects of this room are called \"" + r.name + "\"");
     if (!r.look.empty() && FindLook(r.look) == nullptr) throw JsonError("key \"look\": no look named \"" + r.look + "\"");
-    if (r.count && *r.count < 0) throw JsonError("key \"count\": expected 0 or more, got " + std::to_string(*r.count));
+    CheckScale(r.scale);
+    CheckCount(r.count);
     if (!r.parent.empty()) {
-        for (size_t i = 0; i < room.objects.size(); ++i)
-            if (room.objects[i].record.name == r.parent) object.parent = static_cast<int>(i);
-        if (object.parent < 0)
+        const auto parent = names.find(r.parent);
+        if (parent == names.end())
             throw JsonError("key \"parent\": no object \"" + r.parent + "\" is listed before this one in the room");
+        object.parent = parent->second;
     }
 
     for (size_t i = 0; i < r.components.size(); ++i) {
@@ -76,30 +105,28 @@ RoomObject ReadObject(const engine::json::Value& value, const Room& room, std::v
     const glm::mat4 world = parentWorld * LocalMatrix(r.position, r.rotation, r.scale);
     object.worldPosition = engine::Vector3(world[3]);
 
-    if (const TouchableComponent* touch = object.Touchable()) {
-        if (checks.records && checks.records->at(touch->touchKind).count(touch->recordId) == 0)
-            throw JsonError("key \"components\": Touchable: key \"record\": no " + std::string(TouchKindName(touch->touchKind)) +
-                            " record has the id " + touch->record);
-        const float reach = engine::vec::Distance(object.worldPosition, room.MarkerPosition());
-        if (!(reach < checks.touchDistance))
-            throw JsonError("key \"position\": a touchable " + Metres(reach) + " from the room's marker, out of the touch distance of " +
-                            Metres(checks.touchDistance));
-    }
+    if (const TouchableComponent* touch = object.Touchable()) CheckTouchable(*touch, object, value, room, checks);
     worlds.push_back(world);
     return object;
 }
 
 // An opened look must be an object of the room; checked once every object is known.
-void CheckOpenedLooks(const Room& room) {
+void CheckOpenedLooks(const Room& room, const NameIndex& names) {
     for (const RoomObject& object : room.objects) {
         const TouchableComponent* touch = object.Touchable();
-        if (touch == nullptr || touch->opened.empty()) continue;
-        bool found = false;
-        for (const RoomObject& other : room.objects) found = found || other.record.name == touch->opened;
-        if (!found)
-            throw RoomError(room.source + ": object \"" + object.record.name + "\": key \"components\": Touchable: key \"opened\": no object \"" +
-                            touch->opened + "\" in the room");
+        if (touch == nullptr || touch->opened.empty() || names.contains(touch->opened)) continue;
+        throw RoomError(room.source + ": object \"" + object.record.name + "\": key \"components\": Touchable: key \"opened\": no object \"" +
+                        touch->opened + "\" in the room");
     }
+}
+
+// A room file names both its marker and its objects: without them the room would stand at the origin,
+// on top of another, or be empty, without a word.
+void CheckRequiredKeys(const engine::json::Value& document) {
+    if (!RoomFileRecord::Fields().Fills(document, "marker"))
+        throw JsonError("key \"marker\": missing; a room needs its marker, where the player stands");
+    if (!RoomFileRecord::Fields().Fills(document, "objects"))
+        throw JsonError("key \"objects\": missing; a room lists its objects (\"objects\": [] for none)");
 }
 
 }  // namespace
@@ -135,7 +162,9 @@ Room ReadRoom(std::string_view text, const std::string& source, Spot spot, const
     room.source = source;
     RoomFileRecord file;
     try {
-        RoomFileRecord::Fields().Read(engine::json::ParseText(text, source), file);
+        const engine::json::Value document = engine::json::ParseText(text, source);
+        RoomFileRecord::Fields().Read(document, file);
+        CheckRequiredKeys(document);
     } catch (const JsonError& e) {
         const std::string what = e.what();
         throw RoomError(what.starts_with(source) ? what : source + ": " + what);
@@ -144,14 +173,16 @@ Room ReadRoom(std::string_view text, const std::string& source, Spot spot, const
 
     const glm::mat4 roomWorld = LocalMatrix(file.marker.position, Vec3{0.0f, file.marker.yaw, 0.0f}, Vec3{1.0f, 1.0f, 1.0f});
     std::vector<glm::mat4> worlds;
+    NameIndex names;
     for (size_t i = 0; i < file.objects.size(); ++i) {
         try {
-            room.objects.push_back(ReadObject(file.objects[i], room, worlds, roomWorld, checks));
+            room.objects.push_back(ReadObject(file.objects[i], room, names, worlds, roomWorld, checks));
         } catch (const JsonError& e) {
             throw RoomError(source + ": " + ObjectLabel(file.objects[i], i) + ": " + e.what());
         }
+        names.emplace(room.objects.back().record.name, static_cast<int>(i));
     }
-    CheckOpenedLooks(room);
+    CheckOpenedLooks(room, names);
     return room;
 }
 

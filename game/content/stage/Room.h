@@ -1,5 +1,6 @@
 #pragma once
 // One room of the stage, read from its file and checked, ready to be built.
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -13,6 +14,9 @@
 #include "game/data/Spot.h"
 
 namespace Quenhollow::content::stage {
+
+// The most parts a look's `count` asks for (lines on a board, blades of a fan, ...), and the least is 1.
+inline constexpr int32_t kMaxCount = 64;
 
 struct RoomObject {
     RoomObjectRecord record;
@@ -44,8 +48,10 @@ struct RoomChecks {
 };
 
 // Reads one room file. A mistake throws RoomError naming source, object and key: text that is not
-// JSON, an unknown key or look, a value of the wrong type, a name used twice, a parent or opened
-// look that is not in the room, a record the tables do not hold, a touchable out of reach.
+// JSON, a missing marker or objects, an unknown key or look, two keys that differ only in letter
+// case, a value of the wrong type, a name used twice, a parent or opened look that is not in the
+// room, a scale with a 0, a count out of 1 to kMaxCount, a touchable without its look or position, a
+// collider size not above 0, a record the tables do not hold, a touchable out of reach.
 Room ReadRoom(std::string_view text, const std::string& source, Spot spot, const RoomChecks& checks);
 
 // A spot as its member is named: "No01" for Spot::No01.

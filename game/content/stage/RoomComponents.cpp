@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstdio>
 #include <utility>
 
 #include "engine/physics/BoxCollider.h"
@@ -62,6 +63,12 @@ bool ParseRecordName(std::string_view text, std::string_view prefix, int32_t& id
     return true;
 }
 
+std::string FormatNumber(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return text;
+}
+
 // Reads value as component C when its type is C's.
 template <class C>
 bool TryRead(const engine::json::Value& value, const std::string& type, RoomComponent& out) {
@@ -91,7 +98,8 @@ const FieldTable<BoxColliderRecord>& BoxColliderRecord::Fields() {
     static const auto table = FieldTable<BoxColliderRecord>{}
                                   .Field("size", &BoxColliderRecord::size)
                                   .Field("center", &BoxColliderRecord::center)
-                                  .RefuseUnknownKeys();
+                                  .RefuseUnknownKeys()
+                                  .RefuseCaseTwins();
     return table;
 }
 
@@ -102,7 +110,8 @@ const FieldTable<TouchableComponent>& TouchableComponent::Fields() {
                                   .Field("record", &TouchableComponent::record)
                                   .Field("collider", &TouchableComponent::collider)
                                   .Field("opened", &TouchableComponent::opened)
-                                  .RefuseUnknownKeys();
+                                  .RefuseUnknownKeys()
+                                  .RefuseCaseTwins();
     return table;
 }
 
@@ -118,6 +127,11 @@ void TouchableComponent::Resolve() {
                         std::string(found->example) + "\"");
     if (!opened.empty() && touchKind != TouchKind::Locked)
         throw JsonError("key \"opened\": only a locked object has an opened look");
+    // A box with no extent on one axis could never be hit by the pointer.
+    for (size_t i = 0; i < collider.size.size(); ++i)
+        if (!(collider.size[i] > 0.0f))
+            throw JsonError("key \"collider\": key \"size\": item " + std::to_string(i) + ": expected a size above 0, got " +
+                            FormatNumber(collider.size[i]));
 }
 
 void TouchableComponent::AddTo(engine::GameObject* go, const RoomContext& room) const {
@@ -165,7 +179,8 @@ const FieldTable<LightComponent>& LightComponent::Fields() {
                                   .Field("color", &LightComponent::color)
                                   .Field("intensity", &LightComponent::intensity)
                                   .Field("range", &LightComponent::range)
-                                  .RefuseUnknownKeys();
+                                  .RefuseUnknownKeys()
+                                  .RefuseCaseTwins();
     return table;
 }
 
@@ -182,7 +197,8 @@ const FieldTable<DistortedLightComponent>& DistortedLightComponent::Fields() {
                                   .Field("type", &DistortedLightComponent::type)
                                   .Field("distortColor", &DistortedLightComponent::distortColor)
                                   .Field("blinkFrequency", &DistortedLightComponent::blinkFrequency)
-                                  .RefuseUnknownKeys();
+                                  .RefuseUnknownKeys()
+                                  .RefuseCaseTwins();
     return table;
 }
 
@@ -197,7 +213,8 @@ const FieldTable<LerpedLightComponent>& LerpedLightComponent::Fields() {
                                   .Field("type", &LerpedLightComponent::type)
                                   .Field("distortColor", &LerpedLightComponent::distortColor)
                                   .Field("blinkFrequency", &LerpedLightComponent::blinkFrequency)
-                                  .RefuseUnknownKeys();
+                                  .RefuseUnknownKeys()
+                                  .RefuseCaseTwins();
     return table;
 }
 
@@ -211,7 +228,8 @@ const FieldTable<FanRotateComponent>& FanRotateComponent::Fields() {
     static const auto table = FieldTable<FanRotateComponent>{}
                                   .Field("type", &FanRotateComponent::type)
                                   .Field("rotationSpeed", &FanRotateComponent::rotationSpeed)
-                                  .RefuseUnknownKeys();
+                                  .RefuseUnknownKeys()
+                                  .RefuseCaseTwins();
     return table;
 }
 

@@ -8,7 +8,8 @@ const FieldTable<RoomMarkerRecord>& RoomMarkerRecord::Fields() {
     static const auto table = FieldTable<RoomMarkerRecord>{}
                                   .Field("position", &RoomMarkerRecord::position)
                                   .Field("yaw", &RoomMarkerRecord::yaw)
-                                  .RefuseUnknownKeys();
+                                  .RefuseUnknownKeys()
+                                  .RefuseCaseTwins();
     return table;
 }
 
@@ -27,7 +28,8 @@ const FieldTable<RoomObjectRecord>& RoomObjectRecord::Fields() {
                                   .Field("parent", &RoomObjectRecord::parent)
                                   .Field("hidden", &RoomObjectRecord::hidden)
                                   .Field("components", &RoomObjectRecord::components)
-                                  .RefuseUnknownKeys();
+                                  .RefuseUnknownKeys()
+                                  .RefuseCaseTwins();
     return table;
 }
 
@@ -35,7 +37,8 @@ const FieldTable<RoomFileRecord>& RoomFileRecord::Fields() {
     static const auto table = FieldTable<RoomFileRecord>{}
                                   .Field("marker", &RoomFileRecord::marker)
                                   .Field("objects", &RoomFileRecord::objects)
-                                  .RefuseUnknownKeys();
+                                  .RefuseUnknownKeys()
+                                  .RefuseCaseTwins();
     return table;
 }
 

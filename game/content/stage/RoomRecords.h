@@ -1,7 +1,8 @@
 #pragma once
 // A room file as the field-table reader fills it (assets/Resources/Stage/No01.json ...). Every key
-// has a default, so a plain object needs only its name, look and position; keys that fill no field
-// are refused.
+// of an object has a default, so a plain object needs only its name, look and position; keys that
+// fill no field, and two keys that differ only in letter case, are refused. What a file must give
+// (marker, objects, a touchable's look and position) the room reader checks, see Room.h.
 #include <array>
 #include <cstdint>
 #include <optional>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "game/content/stage/Room.h"
@@ -85,7 +86,7 @@ TEST(RoomFileTest, EachMistakeNamesTheFileTheObjectAndTheKey) {
          R"(Stage/No02.json: object "Info_Plan": key "position": a touchable 6.18 m from the room's marker, out of the touch distance of 5.00 m)"},
         {"touchable out of reach through its parent",
          R"({"name": "Shelf", "position": [0, 0, 4]},
-            {"name": "Pickup_Cup", "parent": "Shelf", "position": [0, 0, 1.5],
+            {"name": "Pickup_Cup", "look": "box", "parent": "Shelf", "position": [0, 0, 1.5],
              "components": [{"type": "Touchable", "kind": "pickup", "record": "Item01"}]})",
          R"(Stage/No02.json: object "Pickup_Cup": key "position": a touchable 5.50 m from the room's marker)"},
         {"wrong type", R"({"name": "Bench", "look": "table", "position": [0, "up", 2]})",
@@ -104,7 +105,8 @@ TEST(RoomFileTest, EachMistakeNamesTheFileTheObjectAndTheKey) {
         {"parent listed later", R"({"name": "Keypad", "parent": "Cabinet"}, {"name": "Cabinet"})",
          R"(Stage/No02.json: object "Keypad": key "parent": no object "Cabinet" is listed before this one in the room)"},
         {"opened look not in the room",
-         R"({"name": "Lock_Locker", "components": [{"type": "Touchable", "kind": "locked", "record": "Item01", "opened": "Lock_Gone"}]})",
+         R"({"name": "Lock_Locker", "look": "locker", "position": [2, 1, 2],
+             "components": [{"type": "Touchable", "kind": "locked", "record": "Item01", "opened": "Lock_Gone"}]})",
          R"(Stage/No02.json: object "Lock_Locker": key "components": Touchable: key "opened": no object "Lock_Gone" in the room)"},
         {"opened look on a number lock",
          R"({"name": "Code_Box", "components": [{"type": "Touchable", "kind": "numberLock", "record": "Item01", "opened": "Code_Box"}]})",
@@ -114,6 +116,77 @@ TEST(RoomFileTest, EachMistakeNamesTheFileTheObjectAndTheKey) {
         SCOPED_TRACE(c.what);
         ExpectMistake(RoomWith(c.objects), "Stage/No02.json", Spot::No02, c.message);
     }
+}
+
+// What a room file once took without a word, each refused with its file, object and key.
+TEST(RoomFileTest, WhatOnceLoadedSilentlyIsRefused) {
+    const std::string marker = R"("marker": {"position": [14, 0, 0], "yaw": 90})";
+    const std::string touchable = R"("components": [{"type": "Touchable", "kind": "info", "record": "Item01"}])";
+    const struct {
+        const char* what;
+        std::string text;
+        std::string message;  // the start of the message
+    } cases[] = {
+        {"no objects", "{" + marker + "}", R"(Stage/No02.json: key "objects": missing; a room lists its objects)"},
+        {"no marker", R"({"objects": []})", R"(Stage/No02.json: key "marker": missing; a room needs its marker)"},
+        {"room keys in two letter cases", "{" + marker + R"(, "objects": [{"name": "Bench"}], "Objects": []})",
+         R"(Stage/No02.json: keys "objects" and "Objects" differ only in letter case; write the key once)"},
+        {"object keys in two letter cases", RoomWith(R"({"name": "Bench", "position": [0, 0, 2], "Position": [0, 0, 0]})"),
+         R"(Stage/No02.json: object "Bench": keys "position" and "Position" differ only in letter case)"},
+        {"marker keys in two letter cases", R"({"marker": {"yaw": 90, "Yaw": 0}, "objects": []})",
+         R"(Stage/No02.json: key "marker": keys "yaw" and "Yaw" differ only in letter case)"},
+        {"component keys in two letter cases",
+         RoomWith(R"({"name": "Lamp", "components": [{"type": "Light", "range": 7, "Range": 1}]})"),
+         R"(Stage/No02.json: object "Lamp": key "components": item 0: keys "range" and "Range" differ only in letter case)"},
+        {"touchable without a look", RoomWith(R"({"name": "Info_Plan", "position": [0, 1, 2], )" + touchable + "}"),
+         R"(Stage/No02.json: object "Info_Plan": key "look": a touchable needs a look, or the player cannot see it)"},
+        {"touchable with an empty look", RoomWith(R"({"name": "Info_Plan", "look": "", "position": [0, 1, 2], )" + touchable + "}"),
+         R"(Stage/No02.json: object "Info_Plan": key "look": a touchable needs a look)"},
+        {"touchable without a position", RoomWith(R"({"name": "Info_Plan", "look": "board", )" + touchable + "}"),
+         R"(Stage/No02.json: object "Info_Plan": key "position": a touchable needs its position)"},
+        {"collider size of zero",
+         RoomWith(R"({"name": "Info_Plan", "look": "board", "position": [0, 1, 2],
+                      "components": [{"type": "Touchable", "kind": "info", "record": "Item01", "collider": {"size": [1, 0, 0.1]}}]})"),
+         R"(Stage/No02.json: object "Info_Plan": key "components": item 0: key "collider": key "size": item 1: expected a size above 0, got 0)"},
+        {"collider size below zero",
+         RoomWith(R"({"name": "Info_Plan", "look": "board", "position": [0, 1, 2],
+                      "components": [{"type": "Touchable", "kind": "info", "record": "Item01", "collider": {"size": [-1, 1, 1]}}]})"),
+         R"(Stage/No02.json: object "Info_Plan": key "components": item 0: key "collider": key "size": item 0: expected a size above 0, got -1)"},
+        {"collider size too small for a float",
+         RoomWith(R"({"name": "Info_Plan", "look": "board", "position": [0, 1, 2],
+                      "components": [{"type": "Touchable", "kind": "info", "record": "Item01", "collider": {"size": [1, 1, 1e-50]}}]})"),
+         R"(Stage/No02.json: object "Info_Plan": key "components": item 0: key "collider": key "size": item 2: expected a size above 0)"},
+        {"scale with a zero", RoomWith(R"({"name": "Bench", "look": "table", "scale": [1, 0, 1]})"),
+         R"(Stage/No02.json: object "Bench": key "scale": item 1: a scale of 0 leaves nothing to see or touch)"},
+        {"count of zero", RoomWith(R"({"name": "Board", "look": "board", "count": 0})"),
+         R"(Stage/No02.json: object "Board": key "count": expected 1 to 64, got 0)"},
+        {"count one past the bound", RoomWith(R"({"name": "Board", "look": "board", "count": 65})"),
+         R"(Stage/No02.json: object "Board": key "count": expected 1 to 64, got 65)"},
+        {"count that once ran out of memory", RoomWith(R"({"name": "Fan", "look": "fan", "count": 2000000000})"),
+         R"(Stage/No02.json: object "Fan": key "count": expected 1 to 64, got 2000000000)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectMistake(c.text, "Stage/No02.json", Spot::No02, c.message);
+    }
+    // Within the rules: a negative scale mirrors, a count at either bound, a key in other letter case
+    // alone still fills its field (here a touchable's position), and an empty room.
+    EXPECT_NO_THROW(ReadRoom(RoomWith(R"({"name": "Bench", "look": "table", "scale": [-1, 1, 1], "count": 1},
+                                         {"name": "Board", "look": "board", "count": 64},
+                                         {"name": "Info_Plan", "look": "board", "Position": [0, 1, 2], )" + touchable + "}"),
+                             "Stage/No02.json", Spot::No02, Checks()));
+    EXPECT_NO_THROW(ReadRoom(RoomWith(""), "Stage/No02.json", Spot::No02, Checks()));
+}
+
+// Every check by name is one lookup: a room of many objects reads in a moment, not in pairs.
+TEST(RoomFileTest, ARoomOfManyObjectsReadsInLinearTime) {
+    std::string objects = R"({"name": "Shelf", "position": [0, 0, 1]})";
+    for (int i = 0; i < 100000; ++i) objects += R"(, {"name": "Crate_)" + std::to_string(i) + R"(", "parent": "Shelf"})";
+    const auto start = std::chrono::steady_clock::now();
+    const Room room = ReadRoom(RoomWith(objects), "Stage/No02.json", Spot::No02, Checks());
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(room.objects.size(), 100001u);
+    EXPECT_LT(seconds, 3.0) << "pairwise checks of 100,000 names take ten seconds and more";
 }
 
 TEST(RoomFileTest, AFileThatIsNoRoomNamesTheFile) {

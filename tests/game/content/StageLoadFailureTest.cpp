@@ -27,12 +27,24 @@ protected:
         ASSERT_NE(at, std::string::npos) << from;
         overlay.Write(file, text.replace(at, from.size(), to));
     }
+    // The stage again, as the title's Start button loads it; the first time it starts the game.
+    void LoadStage() {
+        if (started_) {
+            LoadSceneNow("Quenhollow_Stage01");
+        } else {
+            StartStage();
+            started_ = true;
+        }
+    }
     int Errors(const std::string& start) const {
         int n = 0;
         for (const auto& e : log.entries) n += e.level == engine::LogLevel::Error && e.text.starts_with(start) ? 1 : 0;
         return n;
     }
     qhtest::TempAssets overlay;
+
+private:
+    bool started_ = false;
 };
 
 TEST_F(StageLoadFailureTest, AMistakeInTheLastRoomBuildsNoRoomAndTheTitleShowsIt) {
@@ -76,6 +88,45 @@ TEST_F(StageLoadFailureTest, AnEmptyRoomFileIsAMistakeToo) {
     Step(2);
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Quenhollow_Title");
     EXPECT_EQ(Errors("The stage did not load: Stage/No05.json: "), 1);
+}
+
+// Rooms are built around their markers: nearer than 9 m their walls would stand in each other.
+TEST_F(StageLoadFailureTest, TwoMarkersNearerThanNineMetresStopTheStage) {
+    const struct {
+        const char* what;
+        const char* to;
+        const char* message;
+    } cases[] = {
+        {"the same marker", R"("marker": {"position": [0, 0, 0], "yaw": 180})",
+         R"(The stage did not load: Stage/No05.json: key "marker": 0.00 m from the marker of Stage/No01.json; markers stand at least 9 m apart)"},
+        {"just nearer than 9 m", R"("marker": {"position": [0, 0, 8.99], "yaw": 180})",
+         R"(The stage did not load: Stage/No05.json: key "marker": 8.99 m from the marker of Stage/No01.json; markers stand at least 9 m apart)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Break("Stage/No05.json", R"("marker": {"position": [0, 0, 14], "yaw": 180})", c.to);
+        LoadStage();
+        Step(2);
+        EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Quenhollow_Title");
+        EXPECT_EQ(Errors(c.message), 1);
+    }
+}
+
+// A look's count runs from 1 to 64: at the bound the board is built with its 64 lines, one past it
+// the stage stops (a count of two thousand million once ended the run out of memory).
+TEST_F(StageLoadFailureTest, ACountAtTheBoundBuildsAndOnePastItStopsTheStage) {
+    Break("Stage/No01.json", R"("count": 5)", R"("count": 64)");
+    LoadStage();
+    Step(2);
+    ASSERT_EQ(engine::SceneManager::GetActiveScene()->name(), "Quenhollow_Stage01");
+    EXPECT_NE(FindAny("Info_DutyBoard_Line64"), nullptr);
+    EXPECT_EQ(FindAny("Info_DutyBoard_Line65"), nullptr);
+
+    Break("Stage/No01.json", R"("count": 5)", R"("count": 65)");
+    LoadStage();
+    Step(2);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Quenhollow_Title");
+    EXPECT_EQ(Errors(R"(The stage did not load: Stage/No01.json: object "Info_DutyBoard": key "count": expected 1 to 64, got 65)"), 1);
 }
 
 }  // namespace
