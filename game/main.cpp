@@ -13,6 +13,7 @@
 #include "engine/backends/sdl/SdlBackend.h"
 #include "engine/core/ConsoleLogSink.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Screen.h"
 #include "engine/runtime/Runtime.h"
 #include "game/AssetFolders.h"
 #include "game/Play.h"
@@ -29,7 +30,34 @@ struct Flags {
     std::string screenshot;
     bool trace = false;
     std::string ads = "fill";
+    std::string window;  // WxH; checked by CheckWindowSize
 };
+
+// The window's size in pixels: the default, or --window WxH.
+constexpr engine::ScreenSize kDefaultWindow{1280, 720};
+constexpr int kMaxWindowSide = 16384;
+
+// "WxH" with whole numbers from 1 to kMaxWindowSide, or nothing.
+std::optional<engine::ScreenSize> ParseWindowSize(const std::string& text) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    const auto side = [&](size_t begin, size_t end) -> std::optional<int> {
+        int value = 0;
+        const auto [at, ec] = std::from_chars(text.data() + begin, text.data() + end, value);
+        if (ec != std::errc() || at != text.data() + end || begin == end || value < 1 || value > kMaxWindowSide)
+            return std::nullopt;
+        return value;
+    };
+    const std::optional<int> w = side(0, x), h = side(x + 1, text.size());
+    if (!w || !h) return std::nullopt;
+    return engine::ScreenSize{*w, *h};
+}
+
+std::string CheckWindowSize(const std::string& text) {
+    if (ParseWindowSize(text)) return "";
+    return "\"" + text + "\" is not a size: give WIDTHxHEIGHT in pixels, each 1 to " + std::to_string(kMaxWindowSide) +
+           ", for example 1280x720";
+}
 
 int Run(const Flags& flags) {
     const Quenhollow::AssetFolders assets =
@@ -40,6 +68,9 @@ int Run(const Flags& flags) {
     if (!flags.headless) {
         engine::SdlBackend::Options windowOptions;
         windowOptions.title = "Quenhollow";
+        const engine::ScreenSize size = flags.window.empty() ? kDefaultWindow : *ParseWindowSize(flags.window);
+        windowOptions.width = size.width;
+        windowOptions.height = size.height;
         windowOptions.shaderDirectory = assets.shaders;
         windowOptions.screenshotFile = flags.screenshot;
         windowOptions.screenshotFrame = flags.frames.value_or(0);
@@ -59,7 +90,9 @@ int Run(const Flags& flags) {
     } else if (!flags.screenshot.empty()) {
         std::fputs("note: --screenshot needs the window; ignored with --headless\n", stderr);
     }
+    // Headless keeps its 1920x1080 screen unless a size is asked for.
     engine::HeadlessBackend headless;
+    if (!flags.window.empty()) headless.SetScreenSize(*ParseWindowSize(flags.window));
     engine::Backend& backend = window ? static_cast<engine::Backend&>(*window) : headless;
     engine::Runtime::Options options;
     options.applicationName = "quenhollow";
@@ -114,6 +147,8 @@ int main(int argc, char** argv) {
     app.add_option("--scene", flags.scene, "first scene")->check(CLI::Validator(CheckSceneName, "NAME"));
     app.add_option("--script", flags.script, "scripted input, one command a line")->check(CLI::ExistingFile);
     app.add_option("--screenshot", flags.screenshot, "with --frames N: save frame N as PNG, then quit");
+    app.add_option("--window", flags.window, "the window's size in pixels (default 1280x720; headless: 1920x1080)")
+        ->check(CLI::Validator(CheckWindowSize, "WxH"));
     app.add_flag("--trace", flags.trace, "engine trace lines on standard error");
     app.add_option("--ads", flags.ads, "what the advertising stand-in does by default")
         ->check(CLI::IsMember({"fill", "nofill", "failshow", "closeearly"}));

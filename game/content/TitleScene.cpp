@@ -55,19 +55,29 @@ constexpr Color kSubtitleColor{0.55f, 0.66f, 0.74f, 1.0f};
 constexpr Color kLinkColor{0.50f, 0.74f, 0.92f, 1.0f};
 constexpr Color kFailureColor{1.0f, 0.62f, 0.55f, 1.0f};
 
-// Faint horizontal bands behind the title, like light through the slats of a sealed door.
+// Faint horizontal bands behind the title, like light through the slats of a sealed door. The wall
+// covers the whole screen, the slats run across it and the floor reaches down to its bottom edge,
+// whatever the screen's shape.
 void MakeBackdrop(engine::Transform* canvas) {
-    ui::MakePanel(canvas, "Backdrop", Color(0.05f, 0.07f, 0.09f, 1.0f), Vector2(0, 0), Vector2(4000, 1080))
-        ->raycastTarget = false;
+    engine::Image* wall = ui::MakePanel(canvas, "Backdrop", Color(0.05f, 0.07f, 0.09f, 1.0f), Vector2(0, 0), Vector2(0, 0));
+    wall->raycastTarget = false;
+    ui::Stretch(wall->gameObject());
     for (int i = 0; i < 5; ++i) {
         const float y = 380.0f - static_cast<float>(i) * 44.0f;
         const float alpha = 0.05f + 0.02f * static_cast<float>(i % 2);
-        ui::MakePanel(canvas, "Slat" + std::to_string(i), Color(0.45f, 0.62f, 0.70f, alpha), Vector2(0, y),
-                      Vector2(4000, 14))
-            ->raycastTarget = false;
+        engine::Image* slat = ui::MakePanel(canvas, "Slat" + std::to_string(i), Color(0.45f, 0.62f, 0.70f, alpha),
+                                            Vector2(0, y), Vector2(0, 14));
+        slat->raycastTarget = false;
+        ui::Rect(slat->gameObject())->anchorMin = Vector2(0, 0.5f);
+        ui::Rect(slat->gameObject())->anchorMax = Vector2(1, 0.5f);
     }
-    ui::MakePanel(canvas, "Floor", Color(0.02f, 0.03f, 0.04f, 1.0f), Vector2(0, -440), Vector2(4000, 200))
-        ->raycastTarget = false;
+    // From the screen's bottom up to 340 units below the middle.
+    engine::Image* floor = ui::MakePanel(canvas, "Floor", Color(0.02f, 0.03f, 0.04f, 1.0f), Vector2(0, 0), Vector2(0, -340));
+    floor->raycastTarget = false;
+    engine::RectTransform* floorRect = ui::Rect(floor->gameObject());
+    floorRect->anchorMin = Vector2(0, 0);
+    floorRect->anchorMax = Vector2(1, 0.5f);
+    floorRect->pivot = Vector2(0.5f, 0);
 }
 
 engine::Button* MakeTitleButton(engine::Transform* parent, const char* name, const char* english,

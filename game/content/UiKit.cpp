@@ -37,6 +37,14 @@ void Place(GameObject* go, Vector2 position, Vector2 size) {
     rt->sizeDelta = size;
 }
 
+void PinTo(GameObject* go, Vector2 anchor) {
+    auto* rt = Rect(go);
+    const Vector2 reference(engine::Canvas::kReferenceWidth, engine::Canvas::kReferenceHeight);
+    rt->anchoredPosition -= (anchor - Vector2(0.5f)) * reference;
+    rt->anchorMin = anchor;
+    rt->anchorMax = anchor;
+}
+
 engine::Image* MakePanel(engine::Transform* parent, const std::string& name, engine::Color color, Vector2 position,
                          Vector2 size) {
     GameObject* go = CreateUIObject(name, parent);

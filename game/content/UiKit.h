@@ -35,6 +35,10 @@ engine::GameObject* MakeCanvas(const std::string& name, int sortingOrder);
 // Fills the parent's rectangle.
 void Stretch(engine::GameObject* go);
 void Place(engine::GameObject* go, engine::Vector2 position, engine::Vector2 size);
+// Pins an element placed in the 1920x1080 reference area to the point `anchor` of its parent
+// (0 to 1 each way: (0, 1) the top left corner, (0.5, 0) the bottom edge's middle), keeping its
+// distance from it, so on a screen of another shape it follows that edge or corner.
+void PinTo(engine::GameObject* go, engine::Vector2 anchor);
 
 // A flat panel; blocks the pointer (so touches do not reach the scene behind it).
 engine::Image* MakePanel(engine::Transform* parent, const std::string& name, engine::Color color,

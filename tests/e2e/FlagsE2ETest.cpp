@@ -46,7 +46,25 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFlag{"UnknownScene", "--frames 1 --scene Quenhollow_Nowhere",
                               "--scene: no scene is named \"Quenhollow_Nowhere\"; the scenes are Quenhollow_Clear, "
                               "Quenhollow_Stage01, Quenhollow_Title"},
-                      BadFlag{"EmptyDataDir", "--frames 1 --data-dir ''", "--data-dir: needs a folder, not an empty name"}),
+                      BadFlag{"EmptyDataDir", "--frames 1 --data-dir ''", "--data-dir: needs a folder, not an empty name"},
+                      BadFlag{"WindowOneNumber", "--frames 1 --window 1280",
+                              "--window: \"1280\" is not a size: give WIDTHxHEIGHT in pixels, each 1 to 16384, for "
+                              "example 1280x720"},
+                      BadFlag{"WindowNoHeight", "--frames 1 --window 1280x",
+                              "--window: \"1280x\" is not a size: give WIDTHxHEIGHT in pixels, each 1 to 16384, for "
+                              "example 1280x720"},
+                      BadFlag{"WindowZeroWide", "--frames 1 --window 0x720",
+                              "--window: \"0x720\" is not a size: give WIDTHxHEIGHT in pixels, each 1 to 16384, for "
+                              "example 1280x720"},
+                      BadFlag{"WindowThreeNumbers", "--frames 1 --window 1280x720x2",
+                              "--window: \"1280x720x2\" is not a size: give WIDTHxHEIGHT in pixels, each 1 to 16384, "
+                              "for example 1280x720"},
+                      BadFlag{"WindowTooTall", "--frames 1 --window 800x20000",
+                              "--window: \"800x20000\" is not a size: give WIDTHxHEIGHT in pixels, each 1 to 16384, "
+                              "for example 1280x720"},
+                      BadFlag{"WindowFraction", "--frames 1 --window 1280.5x720",
+                              "--window: \"1280.5x720\" is not a size: give WIDTHxHEIGHT in pixels, each 1 to 16384, "
+                              "for example 1280x720"}),
     [](const ::testing::TestParamInfo<BadFlag>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -27,6 +27,11 @@ using engine::Vector2;
 // The HUD draws under every dialog.
 constexpr int kHudSortingOrder = 0;
 
+// Where the HUD's corner pieces stay on a screen of any shape.
+const Vector2 kTopLeft(0, 1);
+const Vector2 kTopRight(1, 1);
+const Vector2 kBottom(0.5f, 0);
+
 // The map and back-to-title buttons tell the play while the pointer is over them.
 template <class Controller>
 void BindHover(engine::Button* button, Controller* controller) {
@@ -52,19 +57,23 @@ GameObject* BuildHud() {
     engine::Text* area = ui::MakeLabel(root, "AreaLabel", "", 44, Vector2(-660, 480), Vector2(560, 80),
                                        engine::TextAnchor::MiddleLeft);
     area->bold = true;
+    ui::PinTo(area->gameObject(), kTopLeft);
     area->gameObject()->AddComponent<CurrentAreaDispController>()->text = area;
 
     engine::Text* time = ui::MakeLabel(root, "RemainingTimeLabel", "", 44, Vector2(780, 480), Vector2(260, 80),
                                        engine::TextAnchor::MiddleRight);
     time->bold = true;
+    ui::PinTo(time->gameObject(), kTopRight);
     time->gameObject()->AddComponent<RemainingTimeDispController>()->_remainingTime = time;
 
     engine::Image* bar = ui::MakePanel(root, "InventoryBar", ui::palette::Dim, Vector2(0, -470), Vector2(1100, 140));
+    ui::PinTo(bar->gameObject(), kBottom);
     bar->gameObject()->AddComponent<InventoryBarLayout>();
 
     engine::Button* mapButton = ui::MakeButton(root, "MapButton", "MAP", Vector2(800, 385), Vector2(220, 90));
+    ui::PinTo(mapButton->gameObject(), kTopRight);
 
-    // The map: a background panel, the spot list on it and the way back to the title.
+    // The map, in the middle: a background panel, the spot list on it and the way back to the title.
     engine::Image* background = ui::MakePanel(root, "MapPanel", ui::palette::Window, Vector2(0, 20), Vector2(1120, 780));
     ui::MakeLabel(background->transform(), "MapTitle", "MAP", 40, Vector2(0, 340), Vector2(600, 60));
 
