@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/Const.h"
 #include "game/dialogs/TitleBackDialog.h"
@@ -188,6 +193,48 @@ TEST_F(HudTest, InEnglishTheSpotButtonsCarryTheEnglishNames) {
     Click("MapButton");
     EXPECT_EQ(CaptionOf("SpotButton_No01"), "Corridor");
     EXPECT_EQ(CaptionOf("SpotButton_No08"), "Exit Door");
+}
+
+// At any window shape the reference area is whole on screen, the HUD's pieces keep their distance
+// from the edge or corner they belong to, and the map stays in the middle.
+TEST_F(HudTest, AtEveryWindowShapeTheHudKeepsToTheScreensEdgesAndTheMapToItsMiddle) {
+    struct Piece {
+        const char* name;
+        engine::Vector2 anchor;  // the point of the screen it keeps to
+    };
+    const Piece pieces[] = {{"AreaLabel", {0, 1}},       {"RemainingTimeLabel", {1, 1}}, {"MapButton", {1, 1}},
+                            {"InventoryBar", {0.5f, 0}}, {"MapPanel", {0.5f, 0.5f}},     {"SpotList", {0.5f, 0.5f}},
+                            {"TitleBackButton", {0.5f, 0.5f}}};
+    const auto rectOf = [](const char* name) {
+        return static_cast<engine::RectTransform*>(FindAny(name)->transform())->WorldRect();
+    };
+    StartStageIn();
+    std::vector<engine::Vector4> reference;  // at 1920x1080
+    for (const Piece& p : pieces) reference.push_back(rectOf(p.name));
+
+    const engine::ScreenSize shapes[] = {{1280, 720}, {800, 600}, {1280, 400}, {1920, 1200}, {720, 1280}};
+    for (const engine::ScreenSize& shape : shapes) {
+        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        backend->SetScreenSize(shape);
+        Step();
+        const engine::Vector2 canvas = engine::Canvas::LogicalSize();
+        EXPECT_GE(canvas.x, 1920.0f - 0.01f);
+        EXPECT_GE(canvas.y, 1080.0f - 0.01f);
+        EXPECT_TRUE(std::abs(canvas.x - 1920.0f) < 0.01f || std::abs(canvas.y - 1080.0f) < 0.01f)
+            << "the reference area fills the screen one way";
+        EXPECT_NEAR(engine::Canvas::ScaleToScreen() * canvas.x, static_cast<float>(shape.width), 0.01f);
+        const engine::Vector2 gained = canvas - engine::Vector2(1920, 1080);
+        for (size_t i = 0; i < std::size(pieces); ++i) {
+            const engine::Vector4 r = rectOf(pieces[i].name);
+            const engine::Vector2 moved = pieces[i].anchor * gained;
+            EXPECT_NEAR(r.x, reference[i].x + moved.x, 0.01f) << pieces[i].name;
+            EXPECT_NEAR(r.y, reference[i].y + moved.y, 0.01f) << pieces[i].name;
+            EXPECT_NEAR(r.z, reference[i].z, 0.01f) << pieces[i].name;
+            EXPECT_NEAR(r.w, reference[i].w, 0.01f) << pieces[i].name;
+            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.z <= canvas.x + 0.01f && r.y + r.w <= canvas.y + 0.01f)
+                << pieces[i].name << " is whole on screen";
+        }
+    }
 }
 
 }  // namespace
