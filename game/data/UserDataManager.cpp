@@ -10,6 +10,7 @@
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonWriter.h"
 #include "game/data/GameData.h"
+#include "game/data/Language.h"
 
 namespace Quenhollow {
 
@@ -118,6 +119,18 @@ FileSystem& UserDataManager::Files() {
 }
 
 void UserDataManager::SyncJsonToClient(const std::string& defaultConfigUserData) {
+    LoadRecord(defaultConfigUserData);
+    // Legal data, kept as stored; but every text of the play is looked up by it, so the player
+    // and the log learn why the dialogs will not open, and how to mend it.
+    const int32_t language = configUser().Language;
+    if (language != static_cast<int32_t>(Language::English) && language != static_cast<int32_t>(Language::Japanese)) {
+        engine::Debug::LogError("The settings hold the language " + std::to_string(language) +
+                                ", which the game does not have (0 English, 1 Japanese); the texts of the play "
+                                "cannot be shown until a language is chosen in Config");
+    }
+}
+
+void UserDataManager::LoadRecord(const std::string& defaultConfigUserData) {
     const std::string path = FilePath();
     ClearTemporaryFile();
 

@@ -149,6 +149,28 @@ TEST_F(UserDataManagerTest, AMissingKeyKeepsItsStartValueAndAnOddLanguageIsLegal
     EXPECT_FALSE(Exists("ConfigUser.json.broken"));
 }
 
+TEST_F(UserDataManagerTest, AStoredLanguageTheGameDoesNotHaveGivesOneErrorLineThatSaysWhereToChooseOne) {
+    for (const int language : {-1, 2, 7, -2147483647 - 1, 2147483647}) {
+        log.entries.clear();
+        WriteBytes(file, "{\"Language\":" + std::to_string(language) + "}");
+        Restart();
+        EXPECT_EQ(config().Language, language);
+        ASSERT_EQ(Errors().size(), 1u) << language;
+        EXPECT_NE(Errors()[0].find("language " + std::to_string(language) + ","), std::string::npos) << Errors()[0];
+        EXPECT_NE(Errors()[0].find("chosen in Config"), std::string::npos) << Errors()[0];
+    }
+    for (const int language : {0, 1}) {
+        log.entries.clear();
+        WriteBytes(file, "{\"Language\":" + std::to_string(language) + "}");
+        Restart();
+        EXPECT_TRUE(Errors().empty()) << language;
+    }
+    log.entries.clear();
+    std::filesystem::remove(file);
+    Restart(R"({"Language":5})");  // the same for a first start from the default text
+    EXPECT_EQ(Errors().size(), 1u);
+}
+
 TEST_F(UserDataManagerTest, WriteFileWithATextWritesThatTextWhateverTheRecordHolds) {
     Restart();
     UserDataManager::WriteFile("not even JSON");
