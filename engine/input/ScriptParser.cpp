@@ -5,6 +5,8 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/input/KeyNames.h"
+
 namespace engine {
 
 namespace {
@@ -19,15 +21,27 @@ std::optional<long> ParseCount(const std::string& word) {
     return value;
 }
 
-// Only finite numbers: "nan" and "inf" parse, but would poison whatever the axis feeds.
-std::optional<float> ParseFinite(const std::string& word) {
+std::string Quote(const std::string& word) { return "\"" + word + "\""; }
+
+// A finite float, or what is wrong with the word: "nan" and "inf" parse, but would poison whatever
+// the axis feeds; 1e308 is a finite number, but out of the range a float holds.
+struct FiniteNumber {
     float value = 0.0f;
-    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
+    std::optional<std::string> problem;
+};
+
+FiniteNumber ParseFinite(const std::string& word, const std::string& what) {
+    FiniteNumber number;
+    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), number.value);
+    const bool whole = end == word.data() + word.size();
+    if (whole && ec == std::errc::result_out_of_range) {
+        number.problem = "needs a number in the float range for " + what + "; " + Quote(word) + " is out of range";
+    } else if (!whole || ec != std::errc() || !std::isfinite(number.value)) {
+        number.problem = "needs a finite number for " + what + ", not " + Quote(word);
+    }
+    return number;
 }
 
-std::string Quote(const std::string& word) { return "\"" + word + "\""; }
 
 // Fills `command` from the words of one line, or says what is wrong with them.
 std::optional<std::string> Check(const Words& w, const ScriptParser::ExtraVerbs& extraVerbs, ScriptCommand& command) {
@@ -48,26 +62,30 @@ std::optional<std::string> Check(const Words& w, const ScriptParser::ExtraVerbs&
     } else if (verb == "key") {
         if (argc == 0) return "key needs a key name";
         if (argc > 1) return "key takes only a key name";
+        if (!KeyNames::Contains(w[1])) {
+            return "no key is named " + Quote(w[1]) + "; keys go by names such as A, 7, F1, Space, Return, Escape, Left "
+                   "(the README lists them)";
+        }
         command.verb = Verb::Key;
         command.name = w[1];
     } else if (verb == "wheel") {
         if (argc == 0) return "wheel needs a number";
         if (argc > 1) return "wheel takes only a number";
-        const auto x = ParseFinite(w[1]);
-        if (!x) return "wheel needs a finite number, not " + Quote(w[1]);
+        const FiniteNumber x = ParseFinite(w[1], "X");
+        if (x.problem) return "wheel " + *x.problem;
         command.verb = Verb::Wheel;
-        command.x = *x;
+        command.x = x.value;
     } else if (verb == "drag") {
         if (argc != 3) return "drag needs DX DY and a frame count";
-        const auto x = ParseFinite(w[1]);
-        const auto y = ParseFinite(w[2]);
-        if (!x) return "drag needs a finite number for DX, not " + Quote(w[1]);
-        if (!y) return "drag needs a finite number for DY, not " + Quote(w[2]);
+        const FiniteNumber x = ParseFinite(w[1], "DX");
+        const FiniteNumber y = ParseFinite(w[2], "DY");
+        if (x.problem) return "drag " + *x.problem;
+        if (y.problem) return "drag " + *y.problem;
         const auto frames = ParseCount(w[3]);
         if (!frames || *frames < 1) return "drag needs a frame count of 1 or more, not " + Quote(w[3]);
         command.verb = Verb::Drag;
-        command.x = *x;
-        command.y = *y;
+        command.x = x.value;
+        command.y = y.value;
         command.frames = *frames;
     } else if (verb == "quit") {
         if (argc > 0) return "quit takes no arguments";

@@ -17,7 +17,8 @@ struct ScriptCommand {
 };
 
 // Turns script text into commands, one a line ('#' starts a comment). A line that cannot be
-// carried out (unknown command, missing word, a number that is not a finite number) is left out
+// carried out (unknown command, missing word, a key not in KeyNames, a number that is not finite
+// or out of the float range) is left out
 // and described in `errors` as "NAME:LINE: what is wrong", so a player finds it before it runs.
 class ScriptParser {
 public:

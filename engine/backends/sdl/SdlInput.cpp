@@ -1,6 +1,7 @@
 #include "engine/backends/sdl/SdlInput.h"
 
 #include "engine/input/Input.h"
+#include "engine/input/KeyNames.h"
 
 namespace engine::sdl {
 
@@ -55,11 +56,17 @@ void SdlInput::Handle(const SDL_Event& e) {
             break;
         }
         case SDL_KEYDOWN:
-            if (e.key.repeat == 0) Input::SetKey(SDL_GetKeyName(e.key.keysym.sym), true);
+        case SDL_KEYUP: {
+            // Only the listed keys, so that a script can give every key the game may see.
+            const char* name = SDL_GetKeyName(e.key.keysym.sym);
+            if (!KeyNames::Contains(name)) break;
+            if (e.type == SDL_KEYUP) {
+                Input::SetKey(name, false);
+            } else if (e.key.repeat == 0) {
+                Input::SetKey(name, true);
+            }
             break;
-        case SDL_KEYUP:
-            Input::SetKey(SDL_GetKeyName(e.key.keysym.sym), false);
-            break;
+        }
         // One finger drives the pointer; others are ignored until it lifts.
         case SDL_FINGERDOWN:
             if (fingerDown_) break;

@@ -27,7 +27,7 @@ public:
 protected:
     void Update() override {
         std::string seen;
-        for (const char* key : {"a", "b"}) {
+        for (const char* key : {"A", "B"}) {
             if (Input::GetKeyDown(key)) seen += std::string(key) + " down ";
             if (Input::GetKey(key)) seen += std::string(key) + " held ";
         }
@@ -52,11 +52,11 @@ protected:
 };
 
 TEST_F(ScriptRunnerTest, AKeyGoesDownInItsFrameAndUpInTheNext) {
-    EXPECT_EQ(Play("key a\nwait 2", 3), (std::vector<std::string>{"a down a held ", "", ""}));
+    EXPECT_EQ(Play("key A\nwait 2", 3), (std::vector<std::string>{"A down A held ", "", ""}));
 }
 
 TEST_F(ScriptRunnerTest, EveryKeyOfOneFrameIsLetGoInTheNext) {
-    EXPECT_EQ(Play("key a\nkey b\nwait 2", 3), (std::vector<std::string>{"a down a held b down b held ", "", ""}));
+    EXPECT_EQ(Play("key A\nkey B\nwait 2", 3), (std::vector<std::string>{"A down A held B down B held ", "", ""}));
 }
 
 TEST_F(ScriptRunnerTest, TheWheelTurnsForItsFrameOnlyAndTurnsOfOneFrameAddUp) {
@@ -71,15 +71,15 @@ TEST_F(ScriptRunnerTest, AWaitOfNFramesLetsNWholeFramesPassBeforeTheNextCommand)
     };
     for (const Case c : {Case{0, 0}, Case{1, 2}, Case{3, 4}}) {
         watcher->frames.clear();
-        const auto seen = Play("wait " + std::to_string(c.frames) + "\nkey a\nwait 1", 6);
+        const auto seen = Play("wait " + std::to_string(c.frames) + "\nkey A\nwait 1", 6);
         for (int frame = 0; frame < 6; ++frame)
-            EXPECT_EQ(seen[static_cast<size_t>(frame)] == "a down a held ", frame == c.keyFrame)
+            EXPECT_EQ(seen[static_cast<size_t>(frame)] == "A down A held ", frame == c.keyFrame)
                 << "wait " << c.frames << ", frame " << frame;
     }
 }
 
 TEST_F(ScriptRunnerTest, ItIsFinishedOnceTheLastCommandHasRunAndTheLastWaitHasPassed) {
-    ScriptRunner script = ScriptRunner::FromText("key a\nwait 2");
+    ScriptRunner script = ScriptRunner::FromText("key A\nwait 2");
     std::vector<bool> finished;
     for (int frame = 0; frame < 4; ++frame) {
         finished.push_back(script.finished());
@@ -95,10 +95,10 @@ TEST_F(ScriptRunnerTest, ARegisteredCommandGetsItsWordsAndItsFailureIsLoggedWith
         if (args.empty()) throw std::invalid_argument("say needs words");
         calls.push_back(args);
     });
-    Play("say hello there\nsay\nkey a", 1);
+    Play("say hello there\nsay\nkey A", 1);
     EXPECT_EQ(calls, (std::vector<std::vector<std::string>>{{"hello", "there"}}));
     EXPECT_TRUE(log.Contains("script:2: say needs words"));
-    EXPECT_EQ(watcher->frames.front(), "a down a held ");
+    EXPECT_EQ(watcher->frames.front(), "A down A held ");
 }
 
 TEST_F(ScriptRunnerTest, ACommandRegisteredAfterTheScriptWasReadIsUnknownToIt) {

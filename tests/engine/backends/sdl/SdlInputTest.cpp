@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "engine/backends/sdl/SdlInput.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyNames.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -115,6 +119,27 @@ TEST_F(SdlInputTest, KeysGoByTheirSdlNamesAndHeldRepeatsAreNotNewPresses) {
     e.key.repeat = 0;
     input.Handle(e);
     EXPECT_FALSE(Input::GetKey("Escape"));
+}
+
+// A script is checked against the same list, so every key a script may give is one a player can
+// press, by the very name the window library reports for it.
+TEST_F(SdlInputTest, EveryListedKeyComesThroughByItsNameAndNoOtherKeyDoes) {
+    for (const std::string_view name : engine::KeyNames::All()) {
+        const std::string text(name);
+        const SDL_Keycode code = SDL_GetKeyFromName(text.c_str());
+        ASSERT_NE(code, SDLK_UNKNOWN) << text;
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = code;
+        input.Handle(e);
+        EXPECT_TRUE(Input::GetKeyDown(text)) << text;
+    }
+    Input::BeginFrame();
+    SDL_Event shift{};
+    shift.type = SDL_KEYDOWN;
+    shift.key.keysym.sym = SDLK_LSHIFT;
+    input.Handle(shift);
+    EXPECT_FALSE(Input::GetKeyDown("Left Shift")) << "a name no script line could hold";
 }
 
 TEST_F(SdlInputTest, OneFingerActsAsTheMouseAndOthersAreIgnored) {
