@@ -1,0 +1,44 @@
+"""The title left alone in a window under Xvfb, a virtual screen that cannot sync to a display:
+over 5 s from its load (the fade-in, the buttons growing in, then rest) the game takes less than
+one core on average, every thread of the software renderer included. Run it alone: beside other
+work the renderer's threads wait for cores and the figure says little.
+
+usage: idle_cpu_test.py PATH/TO/quenhollow"""
+
+import sys
+import time
+
+from xsession import GameWindow, TestFailure, VirtualScreen
+
+SECONDS = 5.0
+MOST_CORES = 1.0
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__)
+        return 2
+    screen = VirtualScreen(1280, 720)
+    game = None
+    try:
+        game = GameWindow(sys.argv[1], screen)
+        game.trace.wait_for("trace: scene loaded Quenhollow_Title", timeout=60)
+        cpu_start, wall_start = game.cpu_seconds(), time.monotonic()
+        time.sleep(SECONDS)
+        cpu, wall = game.cpu_seconds() - cpu_start, time.monotonic() - wall_start
+        cores = cpu / wall
+        print(f"title idle in a window: {cores:.2f} cores on average over {wall:.1f} s ({cpu:.2f} s of CPU)")
+        if cores >= MOST_CORES:
+            raise TestFailure(f"the idle title takes {cores:.2f} cores; it should take less than {MOST_CORES}")
+    except TestFailure as failure:
+        print(f"idle title: FAILED: {failure}")
+        return 1
+    finally:
+        if game is not None:
+            game.close()
+        screen.close()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
