@@ -83,7 +83,10 @@ void GlRenderer::DrawCamera(const Camera& camera, RenderTexture* target, bool fr
     Bind(target);
     const CameraClearFlags flags = camera.clearFlags;
     const bool clearColor = fresh || (firstThisFrame && flags != CameraClearFlags::Depth && flags != CameraClearFlags::Nothing);
-    const bool clearDepth = fresh || flags != CameraClearFlags::Nothing;
+    // Depth is read only by meshes and sprites; in a frame of none (an interface alone) clearing it
+    // would cost a pass over every pixel for nothing. A new target still starts cleared.
+    const bool drawsDepth = !frame_.meshes.empty() || !frame_.sprites.empty();
+    const bool clearDepth = fresh || (drawsDepth && flags != CameraClearFlags::Nothing);
     const Color& bg = camera.backgroundColor;
     glClearColor(bg.r, bg.g, bg.b, bg.a);
     glDepthMask(GL_TRUE);
