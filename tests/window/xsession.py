@@ -2,8 +2,10 @@
 would: the pointer and buttons move by X input events (xdotool), the picture is read back from
 the X server, and the close request is the one a window manager's close button sends."""
 
+import ctypes
 import os
 import shutil
+import signal
 import subprocess
 import tempfile
 import threading
@@ -21,6 +23,12 @@ class TestFailure(Exception):
     pass
 
 
+def _end_with_the_test():
+    """In the child: end when the test's process ends, even when CTest kills it on a time-out."""
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL("libc.so.6", use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+
+
 class VirtualScreen:
     """A private Xvfb server; it picks a free display number itself (-displayfd)."""
 
@@ -28,7 +36,8 @@ class VirtualScreen:
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            preexec_fn=_end_with_the_test)
         os.close(write_end)
         number = b""
         deadline = time.monotonic() + 20
@@ -101,7 +110,8 @@ class GameWindow:
         asan = os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
         env = dict(os.environ, DISPLAY=screen.name, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy", ASAN_OPTIONS=asan)
         self.process = subprocess.Popen([binary, "--trace", "--data-dir", self.data_dir, *extra_flags],
-                                        env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                                        env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                        preexec_fn=_end_with_the_test)
         self.out = Lines(self.process.stdout)
         self.trace = Lines(self.process.stderr)
         self.x = display.Display(screen.name)
