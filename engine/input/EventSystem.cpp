@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
@@ -54,10 +55,10 @@ void ForEachTarget(GameObject* go, Fn&& fn, Reach reach = Reach::Live) {
 EventSystem::EventSystem() = default;
 EventSystem::~EventSystem() = default;
 
-GameObject* EventSystem::HitUI(const Vector2& p) const {
-    Scene* scene = World::Current().activeScene();
-    if (scene == nullptr) return nullptr;
+std::vector<Canvas*> EventSystem::CanvasesTopFirst() {
     std::vector<Canvas*> canvases;
+    Scene* scene = World::Current().activeScene();
+    if (scene == nullptr) return canvases;
     for (Transform* root : scene->roots())
         root->VisitHierarchy(false, [&](GameObject* go) {
             if (auto* c = go->GetComponent<Canvas>(); c != nullptr && c->enabled()) canvases.push_back(c);
@@ -66,17 +67,19 @@ GameObject* EventSystem::HitUI(const Vector2& p) const {
     std::reverse(canvases.begin(), canvases.end());
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder > b->sortingOrder; });
-    const float scale = Canvas::ScaleToScreen();
-    const Vector2 canvasPoint = p / scale;
-    for (Canvas* canvas : canvases) {
+    return canvases;
+}
+
+GameObject* EventSystem::HitUI(const Vector2& p) const {
+    const Vector2 canvasPoint = p / Canvas::ScaleToScreen();
+    for (Canvas* canvas : CanvasesTopFirst()) {
         GameObject* hit = nullptr;  // the last (topmost) element in hierarchy order that contains the point
         canvas->transform()->VisitHierarchy(false, [&](GameObject* go) {
             auto* g = go->GetComponent<Graphic>();
             auto* rt = dynamic_cast<RectTransform*>(go->transform());
             if (g == nullptr || rt == nullptr || !g->raycastTarget || !g->enabled()) return;
-            // The rectangle as drawn: every scale above applies. A folded (empty) one takes nothing.
             const Vector4 r = rt->WorldRect();
-            if (r.z <= 0.0f || r.w <= 0.0f) return;
+            if (r.z <= 0.0f || r.w <= 0.0f) return;  // an empty rectangle covers nothing
             if (canvasPoint.x >= r.x && canvasPoint.x <= r.x + r.z && canvasPoint.y >= r.y && canvasPoint.y <= r.y + r.w)
                 hit = go;
         });
@@ -85,13 +88,27 @@ GameObject* EventSystem::HitUI(const Vector2& p) const {
     return nullptr;
 }
 
-GameObject* EventSystem::HitTest(const Vector2& p) const {
-    if (GameObject* ui = HitUI(p)) return ui;
+GameObject* EventSystem::Hit(const Vector2& p, bool& overUI) const {
+    overUI = false;
+    const bool onScreen = p.x >= 0.0f && p.y >= 0.0f && p.x < static_cast<float>(Screen::width()) &&
+                          p.y < static_cast<float>(Screen::height());
+    if (!onScreen) return nullptr;
+    if (GameObject* ui = HitUI(p)) {
+        overUI = true;
+        return ui;
+    }
     Camera* cam = Camera::main();
     if (cam == nullptr) return nullptr;
     auto hit = Physics::Raycast(cam->ScreenPointToRay(p), cam->farClipPlane);
     return hit ? hit->collider->gameObject() : nullptr;
 }
+
+GameObject* EventSystem::HitTest(const Vector2& p) const {
+    bool overUI = false;
+    return Hit(p, overUI);
+}
+
+GameObject* EventSystem::HandlerAt(const Vector2& p) const { return HandlerOf(HitTest(p)); }
 
 void EventSystem::Process() {
     const Vector2 p = Input::mousePosition();
@@ -101,14 +118,7 @@ void EventSystem::Process() {
     const bool buttonEvent = Input::GetMouseButtonDown(0) || Input::GetMouseButtonUp(0);
     if (!moved && !buttonEvent && !hovered_ && !pressed_) return;  // idle pointer: nothing to do
 
-    GameObject* raw = HitUI(p);
-    overUI_ = raw != nullptr;
-    if (raw == nullptr) {
-        if (Camera* cam = Camera::main()) {
-            if (auto hit = Physics::Raycast(cam->ScreenPointToRay(p), cam->farClipPlane)) raw = hit->collider->gameObject();
-        }
-    }
-    GameObject* target = HandlerOf(raw);
+    GameObject* target = HandlerOf(Hit(p, overUI_));
     PointerEventData e{p, 0};
 
     if (target != hovered_.Get()) {

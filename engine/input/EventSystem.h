@@ -1,13 +1,17 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
 
+class Canvas;
 class GameObject;
 
 // Turns the pointer into pointer events: the topmost interface element under the pointer gets
 // them, else the nearest scene collider on the main camera's ray. Runs once per frame after input.
+// A point outside the screen is over nothing.
 class EventSystem {
 public:
     EventSystem();
@@ -18,14 +22,22 @@ public:
 
     // Object under a screen point: an interface element or a scene object, or null.
     GameObject* HitTest(const Vector2& screenPoint) const;
+    // The object that takes pointer events at a screen point (the hit one or the nearest above it
+    // with an enabled pointer target), or null.
+    GameObject* HandlerAt(const Vector2& screenPoint) const;
     bool IsPointerOverUI() const { return overUI_; }
 
-    // Scripted input addresses objects directly, by name, wherever they are on screen.
+    // The enabled canvases of the active scene, the one drawn on top first (as the pointer meets them).
+    static std::vector<Canvas*> CanvasesTopFirst();
+
+    // For unit tests that reach an object's handlers directly, past every hit test. Scripts press
+    // through the pointer instead (ScriptRunner), as a mouse does.
     static void Click(GameObject* target);        // press, release and click
     static void PointerDown(GameObject* target);  // press only
     static void Hover(GameObject* target, bool entering);
 
 private:
+    GameObject* Hit(const Vector2& screenPoint, bool& overUI) const;
     GameObject* HitUI(const Vector2& screenPoint) const;
     Ref<GameObject> hovered_;
     Ref<GameObject> pressed_;

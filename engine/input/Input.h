@@ -26,6 +26,9 @@ struct InputState {
 // (axes, presses, releases, key downs) are cleared at the start of every frame.
 class Input {
 public:
+    // "Mouse X" and "Mouse Y" per pixel the pointer moves.
+    static constexpr float kAxisPerPixel = 0.1f;
+
     // "Mouse X", "Mouse Y", "Mouse ScrollWheel"; 0 for any other name.
     static float GetAxis(std::string_view name);
     static bool GetMouseButton(int button);      // held this frame

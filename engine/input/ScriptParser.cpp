@@ -54,10 +54,13 @@ std::optional<std::string> Check(const Words& w, const ScriptParser::ExtraVerbs&
         if (!frames || *frames < 0) return "wait needs a frame count of 0 or more, not " + Quote(w[1]);
         command.verb = Verb::Wait;
         command.frames = *frames;
-    } else if (verb == "click" || verb == "hover" || verb == "unhover") {
+    } else if (verb == "click" || verb == "hover" || verb == "unhover" || verb == "look") {
         if (argc == 0) return verb + " needs an object name";
         if (argc > 1) return verb + " takes only an object name";
-        command.verb = verb == "click" ? Verb::Click : verb == "hover" ? Verb::Hover : Verb::Unhover;
+        command.verb = verb == "click"   ? Verb::Click
+                       : verb == "hover" ? Verb::Hover
+                       : verb == "look"  ? Verb::Look
+                                         : Verb::Unhover;
         command.name = w[1];
     } else if (verb == "key") {
         if (argc == 0) return "key needs a key name";

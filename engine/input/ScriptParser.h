@@ -7,10 +7,10 @@ namespace engine {
 
 // One checked line of an input script.
 struct ScriptCommand {
-    enum class Verb { Wait, Click, Hover, Unhover, Key, Wheel, Drag, Quit, Extra };
+    enum class Verb { Wait, Click, Hover, Unhover, Look, Key, Wheel, Drag, Quit, Extra };
     int line = 0;
     Verb verb = Verb::Wait;
-    std::string name;               // object name (click, hover, unhover), key (key), verb (extra)
+    std::string name;               // object name (click, hover, unhover, look), key (key), verb (extra)
     std::vector<std::string> args;  // arguments of an extra command, checked by that command
     long frames = 0;                // wait, drag
     float x = 0.0f, y = 0.0f;       // wheel (x), drag (x, y)

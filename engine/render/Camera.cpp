@@ -69,4 +69,15 @@ Ray Camera::ScreenPointToRay(const Vector2& p) const {
     return Ray{Vector3(nearP), glm::normalize(Vector3(farP - nearP))};
 }
 
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
+    const float w = static_cast<float>(Screen::width());
+    const float h = static_cast<float>(Screen::height());
+    const glm::vec4 view = ViewMatrix() * glm::vec4(world, 1.0f);
+    const glm::vec4 clip = ProjectionMatrix(w / h) * view;
+    if (clip.w <= 0.0f) return Vector3(0.0f, 0.0f, view.z);  // behind: no place on the screen
+    const float ndcX = clip.x / clip.w;
+    const float ndcY = clip.y / clip.w;
+    return Vector3((ndcX + 1.0f) * 0.5f * w, (ndcY + 1.0f) * 0.5f * h, view.z);
+}
+
 }  // namespace engine

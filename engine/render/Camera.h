@@ -49,6 +49,9 @@ public:
 
     // A ray from the camera through a screen point (pixels, origin lower left).
     Ray ScreenPointToRay(const Vector2& screenPoint) const;
+    // Where a world point shows on the screen: x, y in pixels (origin lower left) and z its depth
+    // along the view (at or below the near plane: it is not in front of the camera).
+    Vector3 WorldToScreenPoint(const Vector3& world) const;
     glm::mat4 ViewMatrix() const;
     glm::mat4 ProjectionMatrix(float aspect) const;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "tests/support/GameProcess.h"
@@ -83,6 +84,47 @@ TEST_F(AdsE2ETest, WithNoInterstitialToBeHadTheRestartGoesAheadWithoutIt) {
     const size_t failed = again.ErrAt("trace: ad interstitial failed-to-load");
     ASSERT_NE(failed, std::string::npos) << again.err;
     EXPECT_NE(again.err.find("trace: scene loaded Quenhollow_Stage01", failed), std::string::npos) << again.err;
+}
+
+// A script presses as a mouse does: what covers a button takes the press, and one error line names it.
+TEST_F(AdsE2ETest, APressUnderAModalDialogOrUnderTheAdPanelLandsOnWhatCoversTheButton) {
+    const fs::path script = scratch.path() / "covered.script";
+    std::ofstream(script) << "wait 30\n"
+                             "click Info_DutyBoard\n"
+                             "wait 40\n"
+                             "click MapButton\n"  // line 4: under the information dialog
+                             "wait 40\n"
+                             "click InfoHintOfferButton\n"
+                             "wait 40\n"
+                             "click ConfirmOkButton\n"
+                             "wait 40\n"
+                             "click PrivacyToggle\n"
+                             "wait 40\n"
+                             "click PrivacyAcceptButton\n"
+                             "wait 60\n"
+                             "click InfoOkButton\n"  // line 14: under the ad's panel
+                             "wait 300\n"
+                             "click HintOkButton\n"
+                             "wait 40\n"
+                             "click InfoOkButton\n"
+                             "wait 40\n"
+                             "quit\n";
+    const GameRun run = qhtest::RunGame("--headless --trace --scene Quenhollow_Stage01 --frames 2000 --script " +
+                                            qhtest::Quoted(script.string()),
+                                        scratch.path());
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::string name = script.string();
+    EXPECT_EQ(run.CountOut("error: " + name + ":4: click MapButton: the press landed on Blocker"), 1) << run.out;
+    EXPECT_EQ(run.CountOut("error: " + name + ":14: click InfoOkButton: the press landed on AdPanel"), 1) << run.out;
+    size_t errors = 0;
+    for (size_t at = run.out.find("error: "); at != std::string::npos; at = run.out.find("error: ", at + 1)) ++errors;
+    EXPECT_EQ(errors, 2u) << run.out;
+    EXPECT_EQ(run.err.find("trace: play MapOpen"), std::string::npos) << "the map stayed shut: " << run.err;
+    // The information dialog closed once, by the press after the ad.
+    const size_t closed = run.ErrAt("trace: ad rewarded closed");
+    ASSERT_NE(closed, std::string::npos) << run.err;
+    EXPECT_EQ(run.CountErr("trace: play Think on SE1"), 1) << run.err;
+    EXPECT_GT(run.ErrAt("trace: play Think on SE1"), closed) << run.err;
 }
 
 }  // namespace

@@ -72,6 +72,7 @@ TEST_F(PlayE2ETest, LeftAloneThePlayRunsOutOfTimeIntoTheGameOverDialogAndStartsA
     EXPECT_EQ(run.CountErr("trace: instantiate Prefabs/Dialogs/GameOverDialog/GameOverDialogPrefab"), 1) << run.err;
     EXPECT_EQ(run.CountErr("trace: scene loaded Quenhollow_Stage01"), 2) << run.err;  // played again
     EXPECT_EQ(run.CountOut("info: Intialize Complete"), 2) << run.out;
+    EXPECT_EQ(run.out.find("error: "), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("exception: "), std::string::npos) << run.out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include "engine/input/Input.h"
 #include "engine/math/Vector.h"
 
 namespace engine::sdl {
@@ -11,7 +12,7 @@ namespace engine::sdl {
 // with the origin at the lower left.
 class SdlInput {
 public:
-    static constexpr float kAxisPerPixel = 0.1f;
+    static constexpr float kAxisPerPixel = Input::kAxisPerPixel;
     static constexpr float kWheelPerNotch = 0.1f;
 
     // Window size in SDL's coordinates and in drawable pixels (they differ on high-DPI screens).

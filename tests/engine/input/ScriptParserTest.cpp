@@ -39,6 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadLine{"ClickWithoutName", "click", "click needs an object name"},
                       BadLine{"HoverWithTwoNames", "hover A B", "hover takes only an object name"},
                       BadLine{"UnhoverWithoutName", "unhover", "unhover needs an object name"},
+                      BadLine{"LookWithTwoNames", "look A B", "look takes only an object name"},
                       BadLine{"KeyWithoutName", "key", "key needs a key name"},
                       BadLine{"WaitWithoutCount", "wait", "wait needs a frame count"},
                       BadLine{"WaitNegative", "wait -1", "wait needs a frame count of 0 or more, not \"-1\""},

@@ -10,6 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptRunner.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/PointerTrigger.h"
 #include "tests/support/TestWorld.h"
 
@@ -111,18 +113,31 @@ TEST_F(ScriptRunnerTest, ACommandRegisteredAfterTheScriptWasReadIsUnknownToIt) {
     EXPECT_TRUE(log.Contains("script:1: unknown command \"late\""));
 }
 
-TEST_F(ScriptRunnerTest, HoverAndUnhoverReachTheNamedObjectAndAnInactiveOneIsNotFound) {
+TEST_F(ScriptRunnerTest, HoverPutsThePointerOnTheObjectUnhoverTakesItOffTheScreenAndAnInactiveOneIsNotFound) {
     std::vector<std::string> events;
     BuildScene([&] {
-        auto* trigger = GameObject::Create("Lamp")->AddComponent<engine::PointerTrigger>();
+        GameObject::Create("Camera")->AddComponent<engine::Camera>()->isMain = true;
+        GameObject* lamp = GameObject::Create("Lamp");
+        lamp->transform()->localPosition = engine::Vector3(1, 0, 5);
+        lamp->AddComponent<engine::BoxCollider>();
+        auto* trigger = lamp->AddComponent<engine::PointerTrigger>();
         trigger->onPointerEnter.Connect([&](const engine::PointerEventData&) { events.push_back("enter"); });
         trigger->onPointerExit.Connect([&](const engine::PointerEventData&) { events.push_back("exit"); });
         GameObject::Create("Hidden")->SetActive(false);
+        GameObject::Create("Behind", nullptr)->transform()->localPosition = engine::Vector3(0, 0, -5);
     });
-    runtime->SetScript(ScriptRunner::FromText("hover Lamp\nunhover Lamp\nclick Hidden"));
+    runtime->SetScript(ScriptRunner::FromText("hover Lamp\nwait 1\nunhover Lamp\nwait 1\nclick Hidden\nhover Behind"));
     Step();
+    EXPECT_EQ(events, (std::vector<std::string>{"enter"}));
+    const engine::Vector2 onLamp = Input::mousePosition();
+    EXPECT_GT(onLamp.x, 960.0f);  // right of the centre, where the lamp shows
+    EXPECT_NEAR(onLamp.y, 540.0f, 0.5f);
+    Step(2);
     EXPECT_EQ(events, (std::vector<std::string>{"enter", "exit"}));
-    EXPECT_TRUE(log.Contains("script:3: no active object named \"Hidden\""));
+    EXPECT_LT(Input::mousePosition().x, 0.0f);
+    Step(2);
+    EXPECT_TRUE(log.Contains("script:5: no active object named \"Hidden\""));
+    EXPECT_TRUE(log.Contains("script:6: hover Behind: Behind is not on screen"));
 }
 
 TEST_F(ScriptRunnerTest, AScriptFileIsReadWithItsNameInEachErrorAndAMissingOneThrowsNamingIt) {

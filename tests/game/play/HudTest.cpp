@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/Screen.h"
+#include "engine/input/ScriptRunner.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -132,6 +134,21 @@ TEST_F(HudTest, ClosingTheMapKeepsTheHoverOfTheMapButtonUnderThePointer) {
     EXPECT_TRUE(game().NowMouseHoverOnUI);
     Hover("MapButton", false);
     EXPECT_FALSE(game().NowMouseHoverOnUI);
+}
+
+// Through the pointer, as a mouse presses: the spot button hides under the pointer when it warps,
+// which is for it the pointer leaving, so it shows idle when the map opens again.
+TEST_F(HudTest, ASpotButtonThatWarpedLooksIdleWhenTheMapOpensAgain) {
+    StartStageIn();
+    runtime->SetScript(engine::ScriptRunner::FromText("click MapButton\nwait 2\nclick SpotButton_No03\nwait 2\nclick MapButton"));
+    Step(4);
+    auto* spot = FindAny("SpotButton_No03")->GetComponent<engine::Button>();
+    ASSERT_EQ(MapShown(), 0);
+    Step(4);
+    ASSERT_EQ(MapShown(), 1);
+    EXPECT_FALSE(spot->hovered());
+    EXPECT_EQ(spot->CurrentTint(), spot->normalColor);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 TEST_F(HudTest, TheLabelsShowTheAreaAndTheSecondsLeft) {
