@@ -5,18 +5,6 @@
 #include <cstdio>
 #include <utility>
 
-#include "engine/physics/BoxCollider.h"
-#include "engine/render/Light.h"
-#include "game/data/MasterIds.h"
-#include "game/play/distortedLight.h"
-#include "game/play/fanRotate.h"
-#include "game/play/lerpedLight.h"
-#include "game/play/InfoItemTouchController.h"
-#include "game/play/LetterTouchController.h"
-#include "game/play/LockedItemTouchController.h"
-#include "game/play/PickupItemTouchController.h"
-#include "game/play/QuestionItemTouchController.h"
-
 namespace Quenhollow::content::stage {
 
 namespace {
@@ -134,45 +122,6 @@ void TouchableComponent::Resolve() {
                             FormatNumber(collider.size[i]));
 }
 
-void TouchableComponent::AddTo(engine::GameObject* go, const RoomContext& room) const {
-    auto* box = go->AddComponent<engine::BoxCollider>();
-    box->size = ToVector(collider.size);
-    box->center = ToVector(collider.center);
-    switch (touchKind) {
-        case TouchKind::Pickup:
-            go->AddComponent<PickupItemTouchController>()->pickupItem = static_cast<PickupItem>(recordId);
-            break;
-        case TouchKind::Locked: {
-            auto* c = go->AddComponent<LockedItemTouchController>();
-            c->lockedItem = static_cast<LockedItem>(recordId);
-            c->thisItemSpot = room.spot;
-            if (!opened.empty()) {
-                engine::GameObject* look = room.objects.at(opened);
-                look->SetActive(false);
-                c->_OpenedObj = look;
-            }
-            break;
-        }
-        case TouchKind::NumberLock:
-        {
-            auto* c = go->AddComponent<QuestionItemTouchController>();
-            c->questionItem = static_cast<QuestionItem>(recordId);
-            c->thisItemSpot = room.spot;
-            break;
-        }
-        case TouchKind::Info:
-        {
-            auto* c = go->AddComponent<InfoItemTouchController>();
-            c->infoItem = static_cast<InfoItem>(recordId);
-            c->thisItemSpot = room.spot;
-            break;
-        }
-        case TouchKind::Letter:
-            go->AddComponent<LetterTouchController>()->letterNo = static_cast<LetterNo>(recordId);
-            break;
-    }
-}
-
 const FieldTable<LightComponent>& LightComponent::Fields() {
     static const auto table = FieldTable<LightComponent>{}
                                   .Field("type", &LightComponent::type)
@@ -182,14 +131,6 @@ const FieldTable<LightComponent>& LightComponent::Fields() {
                                   .RefuseUnknownKeys()
                                   .RefuseCaseTwins();
     return table;
-}
-
-void LightComponent::AddTo(engine::GameObject* go, const RoomContext&) const {
-    auto* light = go->AddComponent<engine::Light>();
-    light->type = engine::LightType::Point;
-    light->color = ToColor(color);
-    light->intensity = intensity;
-    light->range = range;
 }
 
 const FieldTable<DistortedLightComponent>& DistortedLightComponent::Fields() {
@@ -202,12 +143,6 @@ const FieldTable<DistortedLightComponent>& DistortedLightComponent::Fields() {
     return table;
 }
 
-void DistortedLightComponent::AddTo(engine::GameObject* go, const RoomContext&) const {
-    auto* c = go->AddComponent<distortedLight>();
-    c->distortColor = ToColor(distortColor);
-    c->blinkFrequency = blinkFrequency;
-}
-
 const FieldTable<LerpedLightComponent>& LerpedLightComponent::Fields() {
     static const auto table = FieldTable<LerpedLightComponent>{}
                                   .Field("type", &LerpedLightComponent::type)
@@ -218,12 +153,6 @@ const FieldTable<LerpedLightComponent>& LerpedLightComponent::Fields() {
     return table;
 }
 
-void LerpedLightComponent::AddTo(engine::GameObject* go, const RoomContext&) const {
-    auto* c = go->AddComponent<lerpedLight>();
-    c->distortColor = ToColor(distortColor);
-    c->blinkFrequency = blinkFrequency;
-}
-
 const FieldTable<FanRotateComponent>& FanRotateComponent::Fields() {
     static const auto table = FieldTable<FanRotateComponent>{}
                                   .Field("type", &FanRotateComponent::type)
@@ -231,10 +160,6 @@ const FieldTable<FanRotateComponent>& FanRotateComponent::Fields() {
                                   .RefuseUnknownKeys()
                                   .RefuseCaseTwins();
     return table;
-}
-
-void FanRotateComponent::AddTo(engine::GameObject* go, const RoomContext&) const {
-    go->AddComponent<fanRotate>()->rotationSpeed = ToVector(rotationSpeed);
 }
 
 RoomComponent ReadRoomComponent(const engine::json::Value& value) {

@@ -5,7 +5,8 @@
 //   {"type": "Light", "color": [1.0, 0.8, 0.55], "intensity": 1.2, "range": 7}
 //   {"type": "distortedLight", "distortColor": [0.3, 0.2, 0.1], "blinkFrequency": 0.4}
 //   {"type": "fanRotate", "rotationSpeed": [0, 0, 90]}
-// A new kind is a struct here with its type name, field table and AddTo, and one entry in RoomComponent.
+// A new kind is a struct here with its type name, field table and AddTo, and one entry in RoomComponent;
+// RoomComponents.cpp reads and checks the components, RoomComponentsAddTo.cpp adds them to their objects.
 #include <cstdint>
 #include <string>
 #include <string_view>
