@@ -28,8 +28,8 @@ struct Size {
     float y;    // centre of its labels, canvas units from the middle
     float height;
 };
-// The game's smallest text (the privacy link) and its largest (the title).
-constexpr Size kSizes[] = {{30, -300, 200}, {150, 230, 500}};
+// The game's smallest text (the two-line start-up failure message) and its largest (the title).
+constexpr Size kSizes[] = {{28, -300, 200}, {150, 230, 500}};
 
 engine::Text* MakeLabel(engine::Transform* canvas, const std::string& text, int units, Vector2 centre, Vector2 size) {
     engine::GameObject* go = engine::CreateUIObject("Label", canvas);
