@@ -23,7 +23,7 @@ struct UiPlacement {
 };
 
 // Placement of an interface element inside its parent's rectangle, in canvas units
-// (the canvas is 1920x1080 reference units). localPosition is not used by interface layout.
+// (the canvas holds the 1920x1080 reference area). localPosition is not used by interface layout.
 class RectTransform : public Transform {
 public:
     Vector2 anchorMin = Vector2(0.5f, 0.5f);

@@ -17,7 +17,7 @@ class Text final : public Graphic {
 public:
     Text() { raycastTarget = false; }
     std::string text;
-    int fontSize = 36;  // reference units (of the 1080-high canvas)
+    int fontSize = 36;  // canvas units (1080 of them span the reference area's height)
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;
     bool bold = false;
