@@ -183,7 +183,8 @@ class GameWindow:
 
     def changed_share(self, before, after, top, bottom):
         """The share of pixels in rows top..bottom (every second pixel) whose green channel moved by
-        more than a tenth of its range."""
+        more than a tenth of its range. Green, because the glow round the objects one can touch
+        pulses from green to yellow: only its red channel changes while nothing else does."""
         stride = self.width * 4
         green_a = before[top * stride + 1:bottom * stride:8]
         green_b = after[top * stride + 1:bottom * stride:8]
