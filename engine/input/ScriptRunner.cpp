@@ -117,7 +117,7 @@ Vector2 ScriptRunner::LookStart() {
     if (events.HandlerAt(here) == nullptr) return here;
     const float w = static_cast<float>(Screen::width());
     const float h = static_cast<float>(Screen::height());
-    constexpr int kSteps = 9;
+    constexpr int kSteps = 15;
     for (int row = 0; row < kSteps; ++row) {
         for (int col = 0; col < kSteps; ++col) {
             const Vector2 p(w * (static_cast<float>(col) + 0.5f) / kSteps, h - h * (static_cast<float>(row) + 0.5f) / kSteps);

@@ -76,4 +76,26 @@ TEST_F(PlayE2ETest, LeftAloneThePlayRunsOutOfTimeIntoTheGameOverDialogAndStartsA
     EXPECT_EQ(run.out.find("exception: "), std::string::npos) << run.out;
 }
 
+// Scripts press where the objects show, so a layout that hides a button or a room object at some
+// window shape fails here.
+class WalkthroughShapeE2ETest : public PlayE2ETest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(WalkthroughShapeE2ETest, TheWalkthroughPlaysThroughAtThisWindowShape) {
+    const GameRun run = Play(std::string("--window ") + GetParam() + " --frames 20000 --script " +
+                             qhtest::Quoted(Script("walkthrough.script").string()));
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("error: "), std::string::npos) << run.out;
+    EXPECT_EQ(run.CountOut("info: 正解！！"), 4) << run.out;
+    EXPECT_NE(run.ErrAt("trace: scene loaded Quenhollow_Clear"), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WalkthroughShapeE2ETest,
+                         ::testing::Values("800x600", "1280x400", "1920x1200", "720x1280"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 if (c == 'x') c = '_';
+                             return "W" + name;
+                         });
+
 }  // namespace
