@@ -47,7 +47,7 @@ void ScriptRunner::Fail(const ScriptCommand& command, const std::string& why) co
 void ScriptRunner::RunFrame() {
     for (const std::string& key : keysToRelease_) Input::SetKey(key, false);
     keysToRelease_.clear();
-    clicked_ = false;
+    buttonEvent_ = false;
     if (dragFrames_ > 0) return HoldDrag();
     if (look_ && HoldLook()) return;
     // The button of a finished drag goes up in the frame after its last held frame.
@@ -55,14 +55,15 @@ void ScriptRunner::RunFrame() {
         if (dragMoves_) Input::SetMousePosition(Input::mousePosition() + Vector2(dragX_, dragY_) / Input::kAxisPerPixel);
         Input::SetMouseButton(0, false);
         releaseButton_ = false;
+        buttonEvent_ = true;
     }
     if (waitFrames_ > 0) {
         --waitFrames_;
         return;
     }
     while (next_ < commands_.size() && waitFrames_ == 0 && dragFrames_ == 0 && !look_) {
-        // One press a frame, as a mouse has it.
-        if (clicked_ && commands_[next_].verb == ScriptCommand::Verb::Click) break;
+        // One button event a frame, as a mouse has it: a click after a release waits for the next.
+        if (buttonEvent_ && commands_[next_].verb == ScriptCommand::Verb::Click) break;
         Execute(commands_[next_++]);
     }
 }
@@ -87,7 +88,7 @@ void ScriptRunner::Point(const ScriptCommand& command) {
     if (click) {
         Input::SetMouseButton(0, true);
         Input::SetMouseButton(0, false);
-        clicked_ = true;
+        buttonEvent_ = true;
     }
     if (!place.Lands()) {
         const std::string landed = place.landed != nullptr ? place.landed->name() : "nothing";
@@ -173,6 +174,7 @@ void ScriptRunner::EndLook(const std::string& why) {
     if (lookFrames_ > 0) {  // it has dragged: the pointer takes its last step and lets go
         if (dragMoves_) Input::SetMousePosition(Input::mousePosition() + Vector2(dragX_, dragY_) / Input::kAxisPerPixel);
         Input::SetMouseButton(0, false);
+        buttonEvent_ = true;
     }
     if (!why.empty()) Fail(lookCommand_, "look " + lookCommand_.name + ": " + why);
 }

@@ -67,7 +67,7 @@ private:
     long dragFrames_ = 0;
     float dragX_ = 0, dragY_ = 0;
     bool dragMoves_ = false;  // the pointer moves from the drag's second held frame on
-    bool clicked_ = false;    // this frame has had its press: a second click waits for the next
+    bool buttonEvent_ = false;  // this frame has had its press or release: a click waits for the next
     Ref<GameObject> look_;
     ScriptCommand lookCommand_;
     int lookFrames_ = 0;

@@ -190,6 +190,28 @@ TEST_F(ScriptPointerTest, ADragStartsWhereThePointerIsAndMovesIt) {
     EXPECT_FALSE(engine::Input::GetMouseButton(0));
 }
 
+// Counts the ends of the drags its object gets.
+class DragEnds final : public engine::PointerTarget {
+public:
+    int ends = 0;
+    void OnEndDrag(const engine::PointerEventData&) override { ++ends; }
+};
+
+TEST_F(ScriptPointerTest, AClickRightAfterADragWaitsForTheFrameAfterTheRelease) {
+    int clicks = 0;
+    DragEnds* crate = nullptr;
+    World([&] {
+        Button(Canvas("Hud"), "MapButton", Vector2(700, 400), clicks);
+        crate = Box("Crate", Vector3(0, 0, 5))->AddComponent<DragEnds>();
+    });
+    engine::Input::SetMousePosition(Vector2(960, 540));
+    Play("drag 0.5 0 2\nclick MapButton", 3);  // two held frames, the release
+    EXPECT_EQ(crate->ends, 1);
+    EXPECT_EQ(clicks, 0);
+    Step();
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ScriptPointerTest, LookTurnsTheViewUntilTheObjectIsNearTheCentreOrSaysWhyItCannot) {
     World([&] { Box("Clock", Vector3(6, 2, 4)); });
     Play("look Clock", 120);
