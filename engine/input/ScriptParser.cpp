@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/core/OutsideText.h"
 #include "engine/input/KeyNames.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ std::optional<long> ParseCount(const std::string& word) {
     return value;
 }
 
-std::string Quote(const std::string& word) { return "\"" + word + "\""; }
+std::string Quote(const std::string& word) { return OutsideText::Quote(word); }
 
 // A finite float, or what is wrong with the word: "nan" and "inf" parse, but would poison whatever
 // the axis feeds; 1e308 is a finite number, but out of the range a float holds.

@@ -9,6 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/OutsideText.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
@@ -82,7 +83,7 @@ void ScriptRunner::Point(const ScriptCommand& command) {
     const bool click = command.verb == ScriptCommand::Verb::Click;
     const std::string what = (click ? "click " : "hover ") + command.name + ": ";
     const PointerPlace place = PointerPlace::Find(command.name);
-    if (place.target == nullptr) return Fail(command, "no active object named \"" + command.name + "\"");
+    if (place.target == nullptr) return Fail(command, "no active object named " + OutsideText::Quote(command.name));
     if (!place.point) return Fail(command, what + command.name + " is not on screen");
     Input::SetMousePosition(*place.point);
     if (click) {
@@ -99,7 +100,7 @@ void ScriptRunner::Point(const ScriptCommand& command) {
 void ScriptRunner::StartLook(const ScriptCommand& command) {
     Scene* scene = World::Current().activeScene();
     GameObject* go = scene != nullptr ? scene->FindActive(command.name) : nullptr;
-    if (go == nullptr) return Fail(command, "no active object named \"" + command.name + "\"");
+    if (go == nullptr) return Fail(command, "no active object named " + OutsideText::Quote(command.name));
     if (dynamic_cast<RectTransform*>(go->transform()) != nullptr)
         return Fail(command, "look " + command.name + ": an interface element stays in its place; only the view of the scene turns");
     look_ = go;
@@ -216,7 +217,7 @@ void ScriptRunner::Execute(const ScriptCommand& command) {
         break;
     case Verb::Extra: {
         const auto it = Commands().find(command.name);
-        if (it == Commands().end()) return Fail(command, "unknown command \"" + command.name + "\"");
+        if (it == Commands().end()) return Fail(command, "unknown command " + OutsideText::Quote(command.name));
         try {
             it->second(command.args);
         } catch (const std::exception& e) {

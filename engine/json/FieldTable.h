@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/OutsideText.h"
 #include "engine/json/JsonError.h"
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonWriter.h"
@@ -248,7 +249,8 @@ public:
         for (auto it = object.begin(); it != object.end(); ++it) {
             const Entry* field = Find(it.key());
             if (field == nullptr) {
-                if (refuseUnknownKeys_) throw JsonError("unknown key \"" + it.key() + "\" (known: " + KnownKeys() + ")");
+                if (refuseUnknownKeys_)
+                    throw JsonError("unknown key " + OutsideText::Quote(it.key()) + " (known: " + KnownKeys() + ")");
                 continue;
             }
             try {

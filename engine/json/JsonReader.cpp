@@ -4,6 +4,8 @@
 #include <limits>
 #include <unordered_map>
 
+#include "engine/core/OutsideText.h"
+
 namespace engine::json {
 
 namespace {
@@ -19,6 +21,16 @@ std::string_view WithoutExceptionTag(std::string_view what) {
         if (end != std::string_view::npos) what.remove_prefix(end + 2);
     }
     return what;
+}
+
+// nlohmann ends a syntax error with "last read: '...'" and the bytes of the token it was reading, as
+// long as that token was and however broken; the rest of its message is its own.
+std::string WithoutTokenFlood(std::string_view message) {
+    constexpr std::string_view kLastRead = "last read: ";
+    const auto at = message.find(kLastRead);
+    if (at == std::string_view::npos) return std::string(message);
+    const std::size_t tokenStart = at + kLastRead.size();
+    return std::string(message.substr(0, tokenStart)) + OutsideText::Excerpt(message.substr(tokenStart));
 }
 
 // Refuses a text nested deeper than kMaxDepth, naming where the limit is passed. One loop over the
@@ -75,7 +87,7 @@ Value ParseText(std::string_view text, std::string_view source) {
     try {
         return Value::parse(text.begin(), text.end());
     } catch (const Value::exception& e) {
-        throw JsonError(std::string(source) + ": not valid JSON: " + std::string(WithoutExceptionTag(e.what())));
+        throw JsonError(std::string(source) + ": not valid JSON: " + WithoutTokenFlood(WithoutExceptionTag(e.what())));
     }
 }
 
@@ -145,7 +157,7 @@ std::string Describe(const Value& value) {
 }
 
 std::string KeyContext(std::string_view key, std::string_view label) {
-    std::string context = "key \"" + std::string(key) + "\"";
+    std::string context = "key " + OutsideText::Quote(key);
     if (!label.empty()) context += " (" + std::string(label) + ")";
     return context;
 }
@@ -165,8 +177,8 @@ void RefuseCaseTwins(const Value& object) {
         for (char& c : lower) c = LowerAscii(c);
         const auto [at, added] = seen.emplace(std::move(lower), it.key());
         if (!added)
-            throw JsonError("keys \"" + std::string(at->second) + "\" and \"" + it.key() +
-                            "\" differ only in letter case; write the key once");
+            throw JsonError("keys " + OutsideText::Quote(at->second) + " and " + OutsideText::Quote(it.key()) +
+                            " differ only in letter case; write the key once");
     }
 }
 

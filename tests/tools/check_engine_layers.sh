@@ -11,8 +11,8 @@ engine_dir="${1:-$(cd "$(dirname "$0")/../.." && pwd)/engine}"
 # module: the modules it may include (besides itself)
 layers=(
   "math:"
-  "json:"
   "core: math"
+  "json: core"
   "tasks: core"
   "rx: core tasks"
   "tween: core math tasks"

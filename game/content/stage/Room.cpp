@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/OutsideText.h"
 #include "engine/json/JsonError.h"
 #include "engine/json/JsonReader.h"
 #include "game/content/stage/Looks.h"
@@ -28,7 +29,7 @@ std::string ObjectLabel(const engine::json::Value& value, size_t index) {
     if (value.is_object()) {
         const auto name = value.find("name");
         if (name != value.end() && name->is_string() && !name->get<std::string>().empty())
-            return "object \"" + name->get<std::string>() + "\"";
+            return "object " + engine::OutsideText::Quote(name->get<std::string>());
     }
     return "object " + std::to_string(index);
 }
@@ -82,14 +83,14 @@ RoomObject ReadObject(const engine::json::Value& value, const Room& room, const 
     RoomObjectRecord& r = object.record;
     RoomObjectRecord::Fields().Read(value, r);
     if (r.name.empty()) throw JsonError("key \"name\": every object needs a name");
-    if (names.contains(r.name)) throw JsonError("key \"name\": two objects of this room are called \"" + r.name + "\"");
-    if (!r.look.empty() && FindLook(r.look) == nullptr) throw JsonError("key \"look\": no look named \"" + r.look + "\"");
+    if (names.contains(r.name)) throw JsonError("key \"name\": two objects of this room are called " + engine::OutsideText::Quote(r.name));
+    if (!r.look.empty() && FindLook(r.look) == nullptr) throw JsonError("key \"look\": no look named " + engine::OutsideText::Quote(r.look));
     CheckScale(r.scale);
     CheckCount(r.count);
     if (!r.parent.empty()) {
         const auto parent = names.find(r.parent);
         if (parent == names.end())
-            throw JsonError("key \"parent\": no object \"" + r.parent + "\" is listed before this one in the room");
+            throw JsonError("key \"parent\": no object " + engine::OutsideText::Quote(r.parent) + " is listed before this one in the room");
         object.parent = parent->second;
     }
 
@@ -115,8 +116,8 @@ void CheckOpenedLooks(const Room& room, const NameIndex& names) {
     for (const RoomObject& object : room.objects) {
         const TouchableComponent* touch = object.Touchable();
         if (touch == nullptr || touch->opened.empty() || names.contains(touch->opened)) continue;
-        throw RoomError(room.source + ": object \"" + object.record.name + "\": key \"components\": Touchable: key \"opened\": no object \"" +
-                        touch->opened + "\" in the room");
+        throw RoomError(room.source + ": object " + engine::OutsideText::Quote(object.record.name) +
+                        ": key \"components\": Touchable: key \"opened\": no object " + engine::OutsideText::Quote(touch->opened) + " in the room");
     }
 }
 

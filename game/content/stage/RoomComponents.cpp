@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/core/OutsideText.h"
+
 namespace Quenhollow::content::stage {
 
 namespace {
@@ -108,10 +110,10 @@ void TouchableComponent::Resolve() {
     for (const KindName& k : kKinds)
         if (k.key == kind) found = &k;
     if (found == nullptr)
-        throw JsonError("key \"kind\": no touchable kind \"" + kind + "\" (known: " + KindKeys() + ")");
+        throw JsonError("key \"kind\": no touchable kind " + engine::OutsideText::Quote(kind) + " (known: " + KindKeys() + ")");
     touchKind = found->kind;
     if (!ParseRecordName(record, found->idPrefix, recordId))
-        throw JsonError("key \"record\": \"" + record + "\" is not a " + std::string(found->name) + " id such as \"" +
+        throw JsonError("key \"record\": " + engine::OutsideText::Quote(record) + " is not a " + std::string(found->name) + " id such as \"" +
                         std::string(found->example) + "\"");
     if (!opened.empty() && touchKind != TouchKind::Locked)
         throw JsonError("key \"opened\": only a locked object has an opened look");
@@ -170,7 +172,7 @@ RoomComponent ReadRoomComponent(const engine::json::Value& value) {
                         TypeNames(static_cast<RoomComponent*>(nullptr)) + ")");
     RoomComponent component;
     if (!ReadAny(value, type->get<std::string>(), component, static_cast<RoomComponent*>(nullptr)))
-        throw JsonError("key \"type\": no component type \"" + type->get<std::string>() + "\" (known: " +
+        throw JsonError("key \"type\": no component type " + engine::OutsideText::Quote(type->get<std::string>()) + " (known: " +
                         TypeNames(static_cast<RoomComponent*>(nullptr)) + ")");
     return component;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/core/OutsideText.h"
 #include "engine/resources/Resources.h"
 #include "game/content/stage/RoomError.h"
 
@@ -41,7 +42,7 @@ StageRooms LoadStageRooms(const RoomChecks& checks) {
         for (const RoomObject& object : room.objects) {
             const auto [at, added] = names.emplace(object.record.name, spot);
             if (!added)
-                throw RoomError(room.source + ": object \"" + object.record.name + "\": key \"name\": already the name of an object in " +
+                throw RoomError(room.source + ": object " + engine::OutsideText::Quote(object.record.name) + ": key \"name\": already the name of an object in " +
                                 RoomFileName(at->second));
         }
         rooms[static_cast<size_t>(i)] = std::move(room);
