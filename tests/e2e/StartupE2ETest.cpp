@@ -66,4 +66,15 @@ TEST_F(StartupE2ETest, ASettingsFileNestedTooDeepIsKeptAsideAndTheGameStarts) {
     EXPECT_EQ(ReadBytes(dataDir / "ConfigUser.json"), DefaultText() + "\n");
 }
 
+TEST_F(StartupE2ETest, AFolderWhereSavesGoFirstIsMovedAsideAndTheSettingsAreWritten) {
+    fs::create_directories(dataDir / "ConfigUser.json.tmp" / "inside");
+    const GameRun run = RunGame();
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    size_t errors = 0;
+    for (size_t at = run.out.find("error: "); at != std::string::npos; at = run.out.find("error: ", at + 1)) ++errors;
+    EXPECT_EQ(errors, 1u) << run.out;
+    EXPECT_TRUE(fs::is_directory(dataDir / "ConfigUser.json.tmp.broken" / "inside"));
+    EXPECT_EQ(ReadBytes(dataDir / "ConfigUser.json"), DefaultText() + "\n");
+}
+
 }  // namespace
