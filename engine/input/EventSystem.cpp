@@ -55,10 +55,10 @@ void ForEachTarget(GameObject* go, Fn&& fn, Reach reach = Reach::Live) {
 EventSystem::EventSystem() = default;
 EventSystem::~EventSystem() = default;
 
-std::vector<Canvas*> EventSystem::CanvasesTopFirst() {
-    std::vector<Canvas*> canvases;
+void EventSystem::CanvasesTopFirst(std::vector<Canvas*>& canvases) {
+    canvases.clear();
     Scene* scene = World::Current().activeScene();
-    if (scene == nullptr) return canvases;
+    if (scene == nullptr) return;
     for (Transform* root : scene->roots())
         root->VisitHierarchy(false, [&](GameObject* go) {
             if (auto* c = go->GetComponent<Canvas>(); c != nullptr && c->enabled()) canvases.push_back(c);
@@ -67,12 +67,12 @@ std::vector<Canvas*> EventSystem::CanvasesTopFirst() {
     std::reverse(canvases.begin(), canvases.end());
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder > b->sortingOrder; });
-    return canvases;
 }
 
 GameObject* EventSystem::HitUI(const Vector2& p) const {
     const Vector2 canvasPoint = p / Canvas::ScaleToScreen();
-    for (Canvas* canvas : CanvasesTopFirst()) {
+    CanvasesTopFirst(canvases_);
+    for (Canvas* canvas : canvases_) {
         GameObject* hit = nullptr;  // the last (topmost) element in hierarchy order that contains the point
         canvas->transform()->VisitHierarchy(false, [&](GameObject* go) {
             auto* g = go->GetComponent<Graphic>();

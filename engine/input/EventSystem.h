@@ -27,8 +27,9 @@ public:
     GameObject* HandlerAt(const Vector2& screenPoint) const;
     bool IsPointerOverUI() const { return overUI_; }
 
-    // The enabled canvases of the active scene, the one drawn on top first (as the pointer meets them).
-    static std::vector<Canvas*> CanvasesTopFirst();
+    // The enabled canvases of the active scene, the one drawn on top first (as the pointer meets
+    // them), into `out` (cleared first).
+    static void CanvasesTopFirst(std::vector<Canvas*>& out);
 
     // For unit tests that reach an object's handlers directly, past every hit test. Scripts press
     // through the pointer instead (ScriptRunner), as a mouse does.
@@ -44,6 +45,8 @@ private:
     Vector2 lastPosition_ = Vector2(0.0f);
     bool dragging_ = false;  // the held pointer has moved since the press
     bool overUI_ = false;
+    // Kept between frames: the hit test runs every frame while the pointer rests on something.
+    mutable std::vector<Canvas*> canvases_;
 };
 
 }  // namespace engine

@@ -36,7 +36,9 @@ bool Named(const GameObject* go, const std::string& name) {
 // by their canvases' order and, within one canvas, later elements first; then the rest in scene order.
 std::vector<GameObject*> Candidates(const std::string& name) {
     std::vector<GameObject*> found;
-    for (Canvas* canvas : EventSystem::CanvasesTopFirst()) {
+    std::vector<Canvas*> canvases;
+    EventSystem::CanvasesTopFirst(canvases);
+    for (Canvas* canvas : canvases) {
         std::vector<GameObject*> inCanvas;
         canvas->transform()->VisitHierarchy(false, [&](GameObject* go) {
             if (Named(go, name)) inCanvas.push_back(go);
