@@ -112,12 +112,10 @@ engine::Task<> GameManager::StartSequence() {
     oneGame.InitInfo();
 
     // Ends quietly if the scene goes first. A failed start-up will never set its flag, so the
-    // wait also ends when the data layer reports the failure.
+    // wait also ends when the data layer reports the failure. That failure is logged once where it
+    // happens; the play just does not start.
     co_await engine::WaitUntil(&StartupSettled, engine::GetCancellationTokenOnDestroy(this));
-    if (const auto& failure = ApplicationEntryPoint::StartupFailure()) {
-        engine::Debug::LogError("The play cannot start: start-up failed: " + *failure);
-        co_return;
-    }
+    if (ApplicationEntryPoint::StartupFailure()) co_return;
 
     engine::Debug::Log("Intialize Complete");
     MovePlayerPosition(Spot::No01);

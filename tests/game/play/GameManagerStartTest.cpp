@@ -57,17 +57,17 @@ TEST_F(GameManagerStartTest, WhileAFlagIsFalseThePlayWaitsUnwarpedButTheTickRuns
     EXPECT_EQ(RigPosition(), markers[0]->transform()->position());
 }
 
-TEST_F(GameManagerStartTest, AFailedStartUpEndsTheWaitWithOneErrorLineAndNoWarp) {
+TEST_F(GameManagerStartTest, AFailedStartUpEndsTheWaitWithNoLineOfItsOwnAndNoWarp) {
     qhtest::TempAssets empty;  // no tables: the start-up fails at its first text
     empty.Use();
     withSound = false;
     StartPlayScene();
     ASSERT_TRUE(ApplicationEntryPoint::StartupFailure().has_value());
     StepSeconds(5.0f);
-    const std::string expected = "The play cannot start: start-up failed: " + *ApplicationEntryPoint::StartupFailure();
-    int errors = 0;
-    for (const auto& e : log.entries) errors += e.level == engine::LogLevel::Error && e.text == expected ? 1 : 0;
-    EXPECT_EQ(errors, 1);
+    // The start-up's own exception is the one line: the play adds no error of its own.
+    int failures = 0;
+    for (const auto& e : log.entries) failures += e.level == engine::LogLevel::Error || e.level == engine::LogLevel::Exception;
+    EXPECT_EQ(failures, 1);
     EXPECT_FALSE(Warped());
     EXPECT_EQ(RigPosition(), engine::Vector3(-5, 0, -5));
     EXPECT_FLOAT_EQ(game().CountTime, 0.0f);
