@@ -19,8 +19,12 @@ public:
     Color pressedColor = Color(0.65f, 0.7f, 0.8f, 1.0f);
     bool hovered() const { return hovered_; }
     bool pressed() const { return pressed_; }
-    // The tint the renderer multiplies into the button's image.
-    Color CurrentTint() const { return pressed_ ? pressedColor : hovered_ ? highlightedColor : normalColor; }
+    // The tint the renderer multiplies into the button's image. A button that takes no press does
+    // not light up under the pointer, so it never looks live.
+    Color CurrentTint() const {
+        if (!interactable) return normalColor;
+        return pressed_ ? pressedColor : hovered_ ? highlightedColor : normalColor;
+    }
 
     void OnPointerDown(const PointerEventData&) override { pressed_ = true; }
     void OnPointerUp(const PointerEventData&) override { pressed_ = false; }

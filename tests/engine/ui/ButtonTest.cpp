@@ -93,7 +93,7 @@ TEST_F(ButtonTest, APressTakenOffTheButtonBeforeTheReleaseIsNoClickAndLeavesItUn
     EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(ButtonTest, AButtonThatCannotBeUsedIsNotClicked) {
+TEST_F(ButtonTest, AButtonThatCannotBeUsedIsNotClickedAndDoesNotLightUp) {
     struct Case {
         const char* what;
         std::function<void(Button*)> disable;
@@ -108,7 +108,9 @@ TEST_F(ButtonTest, AButtonThatCannotBeUsedIsNotClicked) {
         int clicks = 0;
         button->onClick.Connect([&] { ++clicks; });
         c.disable(button);
-        ClickAt(kOn);
+        Pointer(kOn, true);
+        EXPECT_EQ(button->CurrentTint(), button->normalColor) << c.what;
+        Pointer(kOn, false);
         engine::EventSystem::Click(button->gameObject());  // as a script clicks it
         EXPECT_EQ(clicks, 0) << c.what;
     }
