@@ -8,37 +8,22 @@ usage: idle_cpu_test.py PATH/TO/quenhollow"""
 import sys
 import time
 
-from xsession import GameWindow, TestFailure, VirtualScreen
+from xsession import TestFailure, run_with_game
 
 SECONDS = 5.0
 MOST_CORES = 1.0
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
-    screen = VirtualScreen(1280, 720)
-    game = None
-    try:
-        game = GameWindow(sys.argv[1], screen)
-        game.trace.wait_for("trace: scene loaded Quenhollow_Title", timeout=60)
-        cpu_start, wall_start = game.cpu_seconds(), time.monotonic()
-        time.sleep(SECONDS)
-        cpu, wall = game.cpu_seconds() - cpu_start, time.monotonic() - wall_start
-        cores = cpu / wall
-        print(f"title idle in a window: {cores:.2f} cores on average over {wall:.1f} s ({cpu:.2f} s of CPU)")
-        if cores >= MOST_CORES:
-            raise TestFailure(f"the idle title takes {cores:.2f} cores; it should take less than {MOST_CORES}")
-    except TestFailure as failure:
-        print(f"idle title: FAILED: {failure}")
-        return 1
-    finally:
-        if game is not None:
-            game.close()
-        screen.close()
-    return 0
+def measure(game):
+    game.trace.wait_for("trace: scene loaded Quenhollow_Title", timeout=60)
+    cpu_start, wall_start = game.cpu_seconds(), time.monotonic()
+    time.sleep(SECONDS)
+    cpu, wall = game.cpu_seconds() - cpu_start, time.monotonic() - wall_start
+    cores = cpu / wall
+    print(f"title idle in a window: {cores:.2f} cores on average over {wall:.1f} s ({cpu:.2f} s of CPU)")
+    if cores >= MOST_CORES:
+        raise TestFailure(f"the idle title takes {cores:.2f} cores; it should take less than {MOST_CORES}")
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_with_game(__doc__, "idle title", measure))

@@ -11,7 +11,7 @@ step waits for the trace line that shows the last one took effect before the nex
 import sys
 import time
 
-from xsession import GameWindow, TestFailure, VirtualScreen
+from xsession import TestFailure, run_with_game
 
 # Reference-layout centres (units from the canvas centre, y up) of what the player presses.
 START_BUTTON = (0, -40)
@@ -95,26 +95,5 @@ def play(game):
     step("the close request ended the game with exit code 0")
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
-    screen = VirtualScreen(1280, 720)
-    game = None
-    try:
-        game = GameWindow(sys.argv[1], screen)
-        play(game)
-    except TestFailure as failure:
-        print(f"real window: FAILED: {failure}")
-        if game is not None:
-            print("--- game log\n" + game.out.text() + "\n--- trace\n" + game.trace.text())
-        return 1
-    finally:
-        if game is not None:
-            game.close()
-        screen.close()
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_with_game(__doc__, "real window", play, log_on_failure=True))

@@ -7,6 +7,7 @@ import os
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import threading
 import time
@@ -211,3 +212,26 @@ class GameWindow:
             fields = f.read().rsplit(")", 1)[1].split()
         ticks = int(fields[11]) + int(fields[12])  # utime, stime
         return ticks / os.sysconf("SC_CLK_TCK")
+
+
+def run_with_game(usage, name, body, log_on_failure=False):
+    """The test's whole run: the game in a 1280x720 window on its own screen, given to body.
+    Returns the exit code: 0 when body ends, 1 with one line naming the failure, 2 for a bad call."""
+    if len(sys.argv) != 2:
+        print(usage)
+        return 2
+    screen = VirtualScreen(1280, 720)
+    game = None
+    try:
+        game = GameWindow(sys.argv[1], screen)
+        body(game)
+    except TestFailure as failure:
+        print(f"{name}: FAILED: {failure}")
+        if log_on_failure and game is not None:
+            print("--- game log\n" + game.out.text() + "\n--- trace\n" + game.trace.text())
+        return 1
+    finally:
+        if game is not None:
+            game.close()
+        screen.close()
+    return 0
