@@ -21,6 +21,15 @@ protected:
         TestWorld::SetUp();
         BuildScene([] {});
     }
+    // Makes the object a canvas that covers the whole screen.
+    static RectTransform* CanvasOver(engine::GameObject* go) {
+        go->AddComponent<engine::Canvas>();
+        RectTransform* root = Rect(go);
+        root->anchorMin = Vector2(0, 0);
+        root->anchorMax = Vector2(1, 1);
+        root->sizeDelta = Vector2(0, 0);
+        return root;
+    }
 };
 
 TEST_F(RectTransformTest, AnElementIsPlacedByItsAnchorsPivotOffsetAndSizeInItsParent) {
@@ -81,11 +90,7 @@ TEST_F(RectTransformTest, AnElementIsPlacedByItsAnchorsPivotOffsetAndSizeInItsPa
 
 TEST_F(RectTransformTest, TheWorldRectangleWalksUpThroughEveryParentToTheCanvas) {
     auto* canvas = engine::CreateUIObject("Canvas");
-    canvas->AddComponent<engine::Canvas>();
-    RectTransform* root = Rect(canvas);
-    root->anchorMin = Vector2(0, 0);
-    root->anchorMax = Vector2(1, 1);
-    root->sizeDelta = Vector2(0, 0);
+    RectTransform* root = CanvasOver(canvas);
     RectTransform* panel = Rect(engine::CreateUIObject("Panel", canvas->transform()));
     panel->anchorMin = Vector2(0, 0);
     panel->anchorMax = Vector2(1, 1);
@@ -112,11 +117,7 @@ TEST_F(RectTransformTest, AParentsScaleAppliesOnceToItsWholeSubtreeAboutThePivot
     // A 400x200 group at the canvas centre, scaled about its centre, holding a caption stretched over
     // it, a point-anchored button 100 above its centre, and a label stretched over the button.
     auto* canvas = engine::CreateUIObject("Canvas");
-    canvas->AddComponent<engine::Canvas>();
-    RectTransform* root = Rect(canvas);
-    root->anchorMin = Vector2(0, 0);
-    root->anchorMax = Vector2(1, 1);
-    root->sizeDelta = Vector2(0, 0);
+    CanvasOver(canvas);
     RectTransform* group = Rect(engine::CreateUIObject("Group", canvas->transform()));
     group->sizeDelta = Vector2(400, 200);
     RectTransform* caption = Rect(engine::CreateUIObject("Caption", group->transform()));
