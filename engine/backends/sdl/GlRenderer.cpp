@@ -24,6 +24,7 @@ GlRenderer::GlRenderer(const std::string& shaderDirectory)
       blitter_(shaders_, textures_, globals_, contextAlive_),
       ui_(shaders_, textures_, text_) {
     canInvalidate_ = epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_invalidate_subdata");
+    canInvalidateNamed_ = canInvalidate_ && (epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_direct_state_access"));
 }
 
 GlRenderer::~GlRenderer() {
@@ -99,8 +100,9 @@ void GlRenderer::DrawCamera(const Camera& camera, RenderTexture* target, bool fr
 }
 
 void GlRenderer::SetActiveTarget(RenderTexture* target) {
+    // Bound by the next clear: every other pass binds its own target, and a switch of framebuffer
+    // that nothing draws into still costs the rasteriser a flush.
     active_ = target;
-    Bind(target);
 }
 
 void GlRenderer::Clear(bool clearDepth, bool clearColor, const Color& color) {
@@ -128,9 +130,14 @@ void GlRenderer::SetGlobalVector(const std::string& name, const Vector4& value) 
 void GlRenderer::DiscardContents(RenderTexture& target) {
     if (target.gpu == nullptr || !canInvalidate_) return;
     GlRenderTarget& gpu = GlRenderTarget::Of(target, contextAlive_);
-    glBindFramebuffer(GL_FRAMEBUFFER, gpu.framebuffer());
     const GLenum attachments[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
-    glInvalidateFramebuffer(GL_FRAMEBUFFER, target.depth() > 0 ? 2 : 1, attachments);
+    const GLsizei count = target.depth() > 0 ? 2 : 1;
+    if (canInvalidateNamed_) {
+        glInvalidateNamedFramebufferData(gpu.framebuffer(), count, attachments);  // no switch of framebuffer
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, gpu.framebuffer());
+    glInvalidateFramebuffer(GL_FRAMEBUFFER, count, attachments);
     Bind(active_);
 }
 

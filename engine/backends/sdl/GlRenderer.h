@@ -74,6 +74,7 @@ private:
     bool screenCleared_ = false;
     bool reportedGlError_ = false;
     bool canInvalidate_ = false;  // glInvalidateFramebuffer is newer than GL 3.3
+    bool canInvalidateNamed_ = false;  // and invalidating without binding newer still (GL 4.5)
 };
 
 }  // namespace engine::sdl
