@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StableSortSmall.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -65,8 +66,7 @@ void EventSystem::CanvasesTopFirst(std::vector<Canvas*>& canvases) {
         });
     // Higher sorting order on top; equal orders: the later canvas (a dialog opened later) on top.
     std::reverse(canvases.begin(), canvases.end());
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder > b->sortingOrder; });
+    StableSortSmall(canvases, [](const Canvas* a, const Canvas* b) { return a->sortingOrder > b->sortingOrder; });
 }
 
 GameObject* EventSystem::HitUI(const Vector2& p) const {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StableSortSmall.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -10,21 +11,6 @@
 #include "engine/ui/Canvas.h"
 
 namespace engine {
-
-namespace {
-
-// Stable and allocation-free (std::stable_sort takes a buffer); the lists are short.
-template <class T, class Less>
-void StableSortSmall(std::vector<T>& items, Less less) {
-    for (size_t i = 1; i < items.size(); ++i) {
-        T item = items[i];
-        size_t j = i;
-        for (; j > 0 && less(item, items[j - 1]); --j) items[j] = items[j - 1];
-        items[j] = item;
-    }
-}
-
-}  // namespace
 
 void FrameScene::Collect(const Scene* scene) {
     cameras.clear();
