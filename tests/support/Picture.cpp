@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <random>
 #include <set>
 
 #include "engine/backends/sdl/SdlBackend.h"
@@ -75,6 +77,18 @@ engine::Vector2 OnScreen(const glm::mat4& viewProjection, const engine::Vector3&
     const engine::Vector2 ndc = engine::Vector2(clip) / clip.w;
     return engine::Vector2((ndc.x * 0.5f + 0.5f) * static_cast<float>(picture.width),
                            (ndc.y * 0.5f + 0.5f) * static_cast<float>(picture.height));
+}
+
+WindowTestFolder::WindowTestFolder(const std::string& prefix) {
+    std::random_device rd;
+    path_ = std::filesystem::temp_directory_path() / (prefix + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(path_);
+    setenv("XDG_CACHE_HOME", (std::filesystem::path(QH_GAME_BINARY).parent_path() / "test-cache").c_str(), 1);
+}
+
+WindowTestFolder::~WindowTestFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
 }
 
 Picture RunInWindow(const std::filesystem::path& dir, const std::string& scene, std::function<void()> build,

@@ -43,6 +43,20 @@ glm::mat4 ViewProjection(const engine::Camera& camera);
 // Where a world point lands on a screenshot of the whole screen, in pixels from the lower left.
 engine::Vector2 OnScreen(const glm::mat4& viewProjection, const engine::Vector3& world, const Picture& picture);
 
+// A fresh folder for one window test, removed with it. Mesa keeps its shader cache under
+// XDG_CACHE_HOME: it goes to the build folder, so window tests do not compile shaders anew.
+class WindowTestFolder {
+public:
+    explicit WindowTestFolder(const std::string& prefix);
+    ~WindowTestFolder();
+    WindowTestFolder(const WindowTestFolder&) = delete;
+    WindowTestFolder& operator=(const WindowTestFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
 // Runs the scene built by `build` for `frames` frames in a 1280x720 window on a display of `kind`
 // and returns the screenshot taken after the last one; works in `dir`. Expects the window to close
 // right after its screenshot. The runtime's log goes to `log` when one is given.

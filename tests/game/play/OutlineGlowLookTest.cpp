@@ -10,7 +10,6 @@
 #include <functional>
 #include <memory>
 #include <ostream>
-#include <random>
 #include <string>
 
 #include "engine/backends/sdl/SdlBackend.h"
@@ -156,17 +155,8 @@ Difference Compare(const qhtest::Picture& a, const qhtest::Picture& b) {
 
 class OutlineGlowLookTest : public ::testing::TestWithParam<GlowView> {
 protected:
-    void SetUp() override {
-        std::random_device rd;
-        dir = fs::temp_directory_path() / ("qh-glow-look-" + std::to_string(rd()));
-        fs::create_directories(dir);
-        setenv("XDG_CACHE_HOME", (fs::path(QH_GAME_BINARY).parent_path() / "test-cache").c_str(), 1);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    fs::path dir;
+    qhtest::WindowTestFolder folder{"qh-glow-look-"};
+    const fs::path& dir = folder.path();
 };
 
 TEST_P(OutlineGlowLookTest, TheGlowLooksAsInTheKeptPicture) {

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -42,17 +41,8 @@ bool Grey(const Rgb& c) { return std::abs(c.r - c.g) < 8 && std::abs(c.g - c.b) 
 
 class OutlineGlowScreenshotTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::random_device rd;
-        dir = fs::temp_directory_path() / ("qh-glow-" + std::to_string(rd()));
-        fs::create_directories(dir);
-        setenv("XDG_CACHE_HOME", (fs::path(QH_GAME_BINARY).parent_path() / "test-cache").c_str(), 1);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    fs::path dir;
+    qhtest::WindowTestFolder folder{"qh-glow-"};
+    const fs::path& dir = folder.path();
 };
 
 TEST_F(OutlineGlowScreenshotTest, TheObjectOnTheOutlineLayerGlowsAndTheOtherDoesNot) {

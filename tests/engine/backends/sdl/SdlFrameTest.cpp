@@ -10,7 +10,6 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -162,18 +161,6 @@ private:
 
 class SdlFrameTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::random_device rd;
-        dir = fs::temp_directory_path() / ("qh-sdl-test-" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(dir);
-        // Mesa keeps its shader cache under XDG_CACHE_HOME: keep it in the build folder.
-        setenv("XDG_CACHE_HOME", (fs::path(QH_GAME_BINARY).parent_path() / "test-cache").c_str(), 1);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-
     // Runs the scene built by `build` for `frames` frames in a 1280x720 window and returns the
     // screenshot taken after the last one.
     Picture Run(const std::string& scene, std::function<void()> build, int frames,
@@ -183,7 +170,8 @@ protected:
 
     int Errors() const { return log.Count(engine::LogLevel::Error) + log.Count(engine::LogLevel::Exception); }
 
-    fs::path dir;
+    qhtest::WindowTestFolder folder{"qh-sdl-test-"};
+    const fs::path& dir = folder.path();
     engine::CaptureLogSink log;
 };
 

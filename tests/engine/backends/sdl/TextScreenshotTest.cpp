@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -57,10 +56,8 @@ int LowestInkRow(const qhtest::Picture& shot, const Vector4& rect) {
 }
 
 TEST(TextScreenshotTest, EveryLineOfALabelKeepsItsInkBelowTheBaseline) {
-    std::random_device rd;
-    const fs::path dir = fs::temp_directory_path() / ("qh-text-shot-" + std::to_string(rd()) + std::to_string(rd()));
-    fs::create_directories(dir);
-    setenv("XDG_CACHE_HOME", (fs::path(QH_GAME_BINARY).parent_path() / "test-cache").c_str(), 1);
+    const qhtest::WindowTestFolder folder("qh-text-shot-");
+    const fs::path& dir = folder.path();
 
     // Per size: one line alone on the left, the same line over a second one on the right, their
     // rectangles' tops level, so the first lines lie on the same rows.
@@ -111,8 +108,6 @@ TEST(TextScreenshotTest, EveryLineOfALabelKeepsItsInkBelowTheBaseline) {
         EXPECT_GT(shot.CountInk(Vector4(twoLines[i].x, twoLines[i].y, twoLines[i].z, static_cast<float>(lowest) - twoLines[i].y)), 0)
             << "the second line is drawn below the first";
     }
-    std::error_code ec;
-    fs::remove_all(dir, ec);
 }
 
 }  // namespace
