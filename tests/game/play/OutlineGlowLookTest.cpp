@@ -24,6 +24,7 @@
 #include "game/Register.h"
 #include "game/play/Layer.h"
 #include "game/play/OutlinePostEffect.h"
+#include "tests/game/play/OutlineTestBox.h"
 #include "tests/support/Picture.h"
 #include "tests/support/VirtualDisplay.h"
 
@@ -85,16 +86,6 @@ qhtest::Picture Shoot(const GlowView& view, const fs::path& dir) {
     return qhtest::Picture::Load(dir / "shot.png");
 }
 
-engine::MeshRenderer* MakeBox(const std::string& name, Vector3 position, Quenhollow::Layer layer) {
-    GameObject* go = GameObject::Create(name);
-    go->transform()->localPosition = position;
-    go->SetLayer(static_cast<int>(layer));
-    auto* box = go->AddComponent<engine::MeshRenderer>();
-    box->material()->color = Color(0.5f, 0.5f, 0.5f);
-    box->material()->emission = Color(0.3f, 0.3f, 0.3f);
-    return box;
-}
-
 // The glowing box at x = glowingX beside a plain one.
 void BuildBoxes(float glowingX) {
     Quenhollow::NameLayers(engine::World::Current().registry());  // the window's runtime lists no game content
@@ -105,11 +96,11 @@ void BuildBoxes(float glowingX) {
     auto* effect = camera->gameObject()->AddComponent<Quenhollow::OutlinePostEffect>();
     effect->Post_Outline = std::make_shared<const engine::Shader>("Post_Outline");
     effect->DrawSimple = std::make_shared<const engine::Shader>("DrawSimple");
-    MakeBox("Glowing", Vector3(glowingX, 0, 0), Quenhollow::Layer::Outline);
-    MakeBox("Plain", Vector3(1.2f, 0, 0), Quenhollow::Layer::Default);
+    qhtest::MakeOutlineTestBox("Glowing", Vector3(glowingX, 0, 0), Quenhollow::Layer::Outline);
+    qhtest::MakeOutlineTestBox("Plain", Vector3(1.2f, 0, 0), Quenhollow::Layer::Default);
     // Glowing boxes out of sight, behind the camera and far off to the side.
-    MakeBox("Behind", Vector3(0, 0, -8), Quenhollow::Layer::Outline);
-    MakeBox("Aside", Vector3(-40, 0, 0), Quenhollow::Layer::Outline);
+    qhtest::MakeOutlineTestBox("Behind", Vector3(0, 0, -8), Quenhollow::Layer::Outline);
+    qhtest::MakeOutlineTestBox("Aside", Vector3(-40, 0, 0), Quenhollow::Layer::Outline);
 }
 
 std::function<void(engine::Runtime&)> Boxes(float glowingX) {

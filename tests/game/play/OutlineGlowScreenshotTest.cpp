@@ -13,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/play/Layer.h"
 #include "game/play/OutlinePostEffect.h"
+#include "tests/game/play/OutlineTestBox.h"
 #include "tests/support/Picture.h"
 
 namespace {
@@ -23,16 +24,6 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 using qhtest::Rgb;
-
-engine::MeshRenderer* MakeBox(const std::string& name, Vector3 position, Quenhollow::Layer layer) {
-    GameObject* go = GameObject::Create(name);
-    go->transform()->localPosition = position;
-    go->SetLayer(static_cast<int>(layer));
-    auto* box = go->AddComponent<engine::MeshRenderer>();
-    box->material()->color = Color(0.5f, 0.5f, 0.5f);
-    box->material()->emission = Color(0.3f, 0.3f, 0.3f);
-    return box;
-}
 
 // True when the pixel shows the glow: green to yellow, well above the grey around it.
 bool Glows(const Rgb& c) { return c.g > 150 && c.g - c.b > 80; }
@@ -58,8 +49,8 @@ TEST_F(OutlineGlowScreenshotTest, TheObjectOnTheOutlineLayerGlowsAndTheOtherDoes
             auto* effect = camera->gameObject()->AddComponent<Quenhollow::OutlinePostEffect>();
             effect->Post_Outline = std::make_shared<const engine::Shader>("Post_Outline");
             effect->DrawSimple = std::make_shared<const engine::Shader>("DrawSimple");
-            MakeBox("Glowing", Vector3(-1.2f, 0, 0), Quenhollow::Layer::Outline);
-            MakeBox("Plain", Vector3(1.2f, 0, 0), Quenhollow::Layer::Default);
+            qhtest::MakeOutlineTestBox("Glowing", Vector3(-1.2f, 0, 0), Quenhollow::Layer::Outline);
+            qhtest::MakeOutlineTestBox("Plain", Vector3(1.2f, 0, 0), Quenhollow::Layer::Default);
             view = qhtest::ViewProjection(*camera);
         },
         20, qhtest::VirtualDisplay::Kind::Xvfb, QH_SHADERS_DIR);
