@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <ostream>
 #include <string>
 
@@ -23,8 +22,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/Register.h"
 #include "game/play/Layer.h"
-#include "game/play/OutlinePostEffect.h"
-#include "tests/game/play/OutlineTestBox.h"
+#include "tests/game/play/OutlineTestScene.h"
 #include "tests/support/Picture.h"
 #include "tests/support/VirtualDisplay.h"
 
@@ -88,14 +86,7 @@ qhtest::Picture Shoot(const GlowView& view, const fs::path& dir) {
 
 // The glowing box at x = glowingX beside a plain one.
 void BuildBoxes(float glowingX) {
-    Quenhollow::NameLayers(engine::World::Current().registry());  // the window's runtime lists no game content
-    auto* camera = GameObject::Create("Camera")->AddComponent<engine::Camera>();
-    camera->transform()->localPosition = Vector3(0, 0, -4);
-    camera->backgroundColor = Color(0.3f, 0.3f, 0.3f);
-    camera->isMain = true;
-    auto* effect = camera->gameObject()->AddComponent<Quenhollow::OutlinePostEffect>();
-    effect->Post_Outline = std::make_shared<const engine::Shader>("Post_Outline");
-    effect->DrawSimple = std::make_shared<const engine::Shader>("DrawSimple");
+    qhtest::MakeOutlineTestCamera();
     qhtest::MakeOutlineTestBox("Glowing", Vector3(glowingX, 0, 0), Quenhollow::Layer::Outline);
     qhtest::MakeOutlineTestBox("Plain", Vector3(1.2f, 0, 0), Quenhollow::Layer::Default);
     // Glowing boxes out of sight, behind the camera and far off to the side.

@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -12,8 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/play/Layer.h"
-#include "game/play/OutlinePostEffect.h"
-#include "tests/game/play/OutlineTestBox.h"
+#include "tests/game/play/OutlineTestScene.h"
 #include "tests/support/Picture.h"
 
 namespace {
@@ -41,14 +39,7 @@ TEST_F(OutlineGlowScreenshotTest, TheObjectOnTheOutlineLayerGlowsAndTheOtherDoes
     const qhtest::Picture shot = qhtest::RunInWindow(
         dir, "GlowTest",
         [&] {
-            Quenhollow::NameLayers(engine::World::Current().registry());  // the window's runtime lists no game content
-            auto* camera = GameObject::Create("Camera")->AddComponent<engine::Camera>();
-            camera->transform()->localPosition = Vector3(0, 0, -4);
-            camera->backgroundColor = Color(0.3f, 0.3f, 0.3f);
-            camera->isMain = true;
-            auto* effect = camera->gameObject()->AddComponent<Quenhollow::OutlinePostEffect>();
-            effect->Post_Outline = std::make_shared<const engine::Shader>("Post_Outline");
-            effect->DrawSimple = std::make_shared<const engine::Shader>("DrawSimple");
+            engine::Camera* camera = qhtest::MakeOutlineTestCamera();
             qhtest::MakeOutlineTestBox("Glowing", Vector3(-1.2f, 0, 0), Quenhollow::Layer::Outline);
             qhtest::MakeOutlineTestBox("Plain", Vector3(1.2f, 0, 0), Quenhollow::Layer::Default);
             view = qhtest::ViewProjection(*camera);
