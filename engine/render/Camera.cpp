@@ -34,6 +34,11 @@ void Camera::CopyFrom(const Camera& other) {
     depth = other.depth;
 }
 
+bool Camera::Draws(const GameObject& go) const {
+    const int layer = go.layer();
+    return layer >= 0 && layer <= 31 && ((cullingMask >> layer) & 1u) != 0;
+}
+
 void Camera::RenderWithShader(const Shader& shader, const std::string& replacementTag) {
     GraphicsDevice* device = Graphics::device();
     if (device == nullptr || device->ScissorHoldsNothing()) return;

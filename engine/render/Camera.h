@@ -38,6 +38,8 @@ public:
     // Takes other's world position and orientation, field of view, clip planes, clear and culling
     // settings and depth. Never its target texture, its main flag or whether it is enabled.
     void CopyFrom(const Camera& other);
+    // Whether go's layer is on the culling mask (a layer outside 0..31 never is).
+    bool Draws(const GameObject& go) const;
     // Draws now, enabled or not, into targetTexture (null: the screen), every object drawn with
     // the replacement shader (see GraphicsDevice::RenderCamera for the tag). Valid while a frame
     // is rendered (from a post effect); does nothing without a renderer.

@@ -50,16 +50,12 @@ PixelRect DrawnRect(const FrameScene& scene, const Camera& camera, int width, in
 template <class AspectOf>
 engine::PixelRect engine::DrawnRect(const FrameScene& scene, const Camera& camera, int width, int height, AspectOf aspectOf) {
     if (width <= 0 || height <= 0) return PixelRect{};
-    const auto onMask = [&camera](const GameObject* go) {
-        const int layer = go->layer();
-        return layer >= 0 && layer <= 31 && ((camera.cullingMask >> layer) & 1u) != 0;
-    };
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
     ScreenBounds bounds(camera.ProjectionMatrix(aspect) * camera.ViewMatrix(), width, height);
     for (const MeshRenderer* r : scene.meshes)
-        if (onMask(r->gameObject())) bounds.AddUnitBox(r->transform()->localToWorldMatrix());
+        if (camera.Draws(*r->gameObject())) bounds.AddUnitBox(r->transform()->localToWorldMatrix());
     for (const SpriteRenderer* s : scene.sprites) {
-        if (!onMask(s->gameObject()) || !s->sprite) continue;
+        if (!camera.Draws(*s->gameObject()) || !s->sprite) continue;
         bounds.AddUnitBox(s->transform()->localToWorldMatrix() * glm::scale(glm::mat4(1.0f), Vector3(aspectOf(*s), 1, 1)));
     }
     return bounds.rect();

@@ -12,15 +12,6 @@
 
 namespace engine {
 
-namespace {
-
-bool OnMask(const GameObject* go, uint32_t mask) {
-    const int layer = go->layer();
-    return layer >= 0 && layer <= 31 && ((mask >> layer) & 1u) != 0;
-}
-
-}  // namespace
-
 Vector4 RenderStep::Vector(const std::string& property, Vector4 fallback) const {
     for (int i = 0; i < vectorCount; ++i)
         if (vectors[static_cast<size_t>(i)].name == property) return vectors[static_cast<size_t>(i)].value;
@@ -68,9 +59,9 @@ void RecordingRenderer::RecordCamera(const Camera& camera, RenderTexture* target
     // Replacement tags select nothing here, as in the window backend (our materials carry none).
     if (!tag.empty()) return;
     for (const MeshRenderer* r : frame_.meshes)
-        if (OnMask(r->gameObject(), camera.cullingMask)) ++step.objectsDrawn;
+        if (camera.Draws(*r->gameObject())) ++step.objectsDrawn;
     for (const SpriteRenderer* s : frame_.sprites)
-        if (OnMask(s->gameObject(), camera.cullingMask)) ++step.objectsDrawn;
+        if (camera.Draws(*s->gameObject())) ++step.objectsDrawn;
 }
 
 void RecordingRenderer::SetActiveTarget(RenderTexture* target) {

@@ -40,11 +40,6 @@ GLuint SceneRenderer::TextureOf(const Material& material) {
 
 namespace {
 
-bool Culled(const GameObject* go, uint32_t mask) {
-    const int layer = go->layer();
-    return layer < 0 || layer > 31 || ((mask >> layer) & 1u) == 0;
-}
-
 Color Multiply(const Color& a, const Color& b) { return Color(a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a); }
 
 }  // namespace
@@ -61,13 +56,13 @@ bool SceneRenderer::InView(const Vector3& centre, float radius) const {
     return true;
 }
 
-void SceneRenderer::AddItems(const FrameScene& scene, uint32_t mask, const Vector3& eye, const glm::mat4& viewProjection,
+void SceneRenderer::AddItems(const FrameScene& scene, const Camera& camera, const Vector3& eye, const glm::mat4& viewProjection,
                              ShaderProgram* replacement) {
     opaque_.clear();
     transparent_.clear();
     SetFrustum(viewProjection);
     for (MeshRenderer* r : scene.meshes) {
-        if (Culled(r->gameObject(), mask) || !r->sharedMaterial) continue;
+        if (!camera.Draws(*r->gameObject()) || !r->sharedMaterial) continue;
         const Material& m = *r->sharedMaterial;
         ShaderProgram* program = replacement != nullptr ? replacement : shaders_.Get(m.shader, litShader_);
         if (program == nullptr) continue;
@@ -86,7 +81,7 @@ void SceneRenderer::AddItems(const FrameScene& scene, uint32_t mask, const Vecto
                                 PointLightsReaching(centre, radius)});
     }
     for (SpriteRenderer* s : scene.sprites) {
-        if (Culled(s->gameObject(), mask) || !s->sprite || !s->sharedMaterial) continue;
+        if (!camera.Draws(*s->gameObject()) || !s->sprite || !s->sharedMaterial) continue;
         const Material& m = *s->sharedMaterial;
         // A sprite with the default material takes the sprite shader (unlit, outline-capable).
         ShaderProgram* program = replacement != nullptr
@@ -199,7 +194,7 @@ void SceneRenderer::Draw(const FrameScene& scene, const Camera& camera, float as
     const Vector3 eye = camera.transform()->position();
     const glm::mat4 view = camera.ViewMatrix();
     const glm::mat4 projection = camera.ProjectionMatrix(aspect);
-    AddItems(scene, camera.cullingMask, eye, projection * view, replacement);
+    AddItems(scene, camera, eye, projection * view, replacement);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

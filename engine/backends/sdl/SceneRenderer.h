@@ -53,7 +53,7 @@ private:
     uint32_t PointLightsReaching(const Vector3& centre, float radius) const;
     static_assert(SceneLights::kMaxPoint <= 32, "a light mask holds one bit per point light");
     void SetPointLights(ShaderProgram& program, uint32_t lights) const;
-    void AddItems(const FrameScene& scene, uint32_t cullingMask, const Vector3& eye, const glm::mat4& viewProjection,
+    void AddItems(const FrameScene& scene, const Camera& camera, const Vector3& eye, const glm::mat4& viewProjection,
                   ShaderProgram* replacement);
     // The six planes of the view volume (xyz inward normal, w offset), from a view-projection.
     void SetFrustum(const glm::mat4& viewProjection);
