@@ -142,10 +142,8 @@ void GlRenderer::DiscardContents(RenderTexture& target) {
 }
 
 PixelRect GlRenderer::DrawnRect(const Camera& camera, int width, int height) {
-    return engine::DrawnRect(frame_, camera, width, height, [this](const SpriteRenderer& s) {
-        const GlTexture& picture = textures_.Get(s.sprite->file);
-        return picture.height() > 0 ? static_cast<float>(picture.width()) / static_cast<float>(picture.height()) : 1.0f;
-    });
+    return engine::DrawnRect(frame_, camera, width, height,
+                             [this](const SpriteRenderer& s) { return textures_.Get(s.sprite->file).aspect(); });
 }
 
 void GlRenderer::ApplyScissor() {

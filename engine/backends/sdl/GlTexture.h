@@ -24,6 +24,8 @@ public:
     GLuint id() const { return id_; }
     int width() const { return width_; }
     int height() const { return height_; }
+    // Width over height; 1 for a texture without pixels.
+    float aspect() const { return height_ > 0 ? static_cast<float>(width_) / static_cast<float>(height_) : 1.0f; }
     explicit operator bool() const { return id_ != 0; }
 
 private:

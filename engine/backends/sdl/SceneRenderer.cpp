@@ -89,8 +89,7 @@ void SceneRenderer::AddItems(const FrameScene& scene, const Camera& camera, cons
                                      : shaders_.Get(m.shader == litShader_ ? spriteShader_ : m.shader, litShader_);
         if (program == nullptr) continue;
         const GlTexture& picture = textures_.Get(s->sprite->file);
-        const float aspect = picture.height() > 0 ? static_cast<float>(picture.width()) / picture.height() : 1.0f;
-        const glm::mat4 model = s->transform()->localToWorldMatrix() * glm::scale(glm::mat4(1.0f), Vector3(aspect, 1, 1));
+        const glm::mat4 model = s->transform()->localToWorldMatrix() * glm::scale(glm::mat4(1.0f), Vector3(picture.aspect(), 1, 1));
         const float distance = glm::distance(Vector3(model[3]), eye);
         const float radius = 0.5f * glm::length(Vector3(glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), 0.0f));
         if (!InView(Vector3(model[3]), radius)) continue;
