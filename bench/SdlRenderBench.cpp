@@ -160,12 +160,6 @@ void MeasureBlock(engine::Runtime& runtime, Phase& phase, int settle, int frames
     phase.allocations += qhbench::Allocations() - before;
 }
 
-GameObject* FindRoot(const std::string& name) {
-    for (const auto& obj : engine::World::Current().activeScene()->objects())
-        if (obj->IsAlive() && obj->name() == name) return obj.get();
-    return nullptr;
-}
-
 enum class ViewAim { Glowing, NothingGlows };
 
 // The view as it stands, with the outline on and off taking turns in short blocks, so both see
@@ -234,7 +228,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     MeasureOnOff(runtime, *outline, "Corridor", ViewAim::Glowing);
-    GameObject* rig = FindRoot("FPSController");
+    GameObject* rig = engine::World::Current().activeScene()->FindActive("FPSController");
     if (rig == nullptr) {
         std::printf("  no FPSController: the turned view was not measured\n");
         return 0;
