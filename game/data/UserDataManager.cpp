@@ -120,6 +120,7 @@ FileSystem& UserDataManager::Files() {
 
 void UserDataManager::SyncJsonToClient(const std::string& defaultConfigUserData) {
     LoadRecord(defaultConfigUserData);
+    ConfirmConsent();  // the consent as read is the confirmed one
     // Legal data, kept as stored; but every text of the play is looked up by it, so the player
     // and the log learn why the dialogs will not open, and how to mend it.
     const int32_t language = configUser().Language;
@@ -146,7 +147,6 @@ void UserDataManager::LoadRecord(const std::string& defaultConfigUserData) {
         try {
             state.configUser = ParseSettings(*fileText, path);
             state.savedConfigUser = state.configUser;
-            state.confirmedConsent = state.configUser->PrivacyAccept;
             return;  // the file is not rewritten
         } catch (const engine::json::JsonError& e) {
             problem = e.what();
@@ -156,7 +156,6 @@ void UserDataManager::LoadRecord(const std::string& defaultConfigUserData) {
     // A broken default text stops start-up before the player's file is touched.
     state.configUser = ParseSettings(defaultConfigUserData, kDefaultSource);
     state.savedConfigUser = state.configUser;
-    state.confirmedConsent = state.configUser->PrivacyAccept;
     // An unusable file would stop or reset every later start: keep it for the player, or, when even
     // that fails, leave it alone and never save over it.
     if (!problem.empty() && !KeepBrokenFile(problem)) return;

@@ -52,7 +52,7 @@ private:
     static FileSystem& Files();
     // Moves an unusable settings file aside; false (with the file left alone) when it cannot.
     static bool KeepBrokenFile(const std::string& reason);
-    // SyncJsonToClient without its check of the language.
+    // SyncJsonToClient without taking the consent and checking the language.
     static void LoadRecord(const std::string& defaultConfigUserData);
     // Removes a temporary file left by a save cut short, and moves anything else in its place
     // aside as ConfigUser.json.tmp.broken (.1, ...); when that fails, nothing is saved in this run.
