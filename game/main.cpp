@@ -62,13 +62,15 @@ std::string CheckWindowSize(const std::string& text) {
 int Run(const Flags& flags) {
     const Quenhollow::AssetFolders assets =
         Quenhollow::AssetFolders::Find(Quenhollow::AssetFolders::BinaryFolder(), QH_CHECKOUT_FROM_BUILD);
+    // --window, already checked by CheckWindowSize; none when not given ("" is no size).
+    const std::optional<engine::ScreenSize> askedSize = ParseWindowSize(flags.window);
     // The window, unless asked not to. Without a display, a bounded run (--frames) goes on headless;
     // an open-ended one would only spin unseen, so it stops with advice instead.
     std::unique_ptr<engine::SdlBackend> window;
     if (!flags.headless) {
         engine::SdlBackend::Options windowOptions;
         windowOptions.title = "Quenhollow";
-        const engine::ScreenSize size = flags.window.empty() ? kDefaultWindow : *ParseWindowSize(flags.window);
+        const engine::ScreenSize size = askedSize.value_or(kDefaultWindow);
         windowOptions.width = size.width;
         windowOptions.height = size.height;
         windowOptions.shaderDirectory = assets.shaders;
@@ -92,7 +94,7 @@ int Run(const Flags& flags) {
     }
     // Headless keeps its 1920x1080 screen unless a size is asked for.
     engine::HeadlessBackend headless;
-    if (!flags.window.empty()) headless.SetScreenSize(*ParseWindowSize(flags.window));
+    if (askedSize) headless.SetScreenSize(*askedSize);
     engine::Backend& backend = window ? static_cast<engine::Backend&>(*window) : headless;
     engine::Runtime::Options options;
     options.applicationName = "quenhollow";
