@@ -102,9 +102,7 @@ void RegisterGame(engine::Runtime& runtime) { Quenhollow::Register(runtime.regis
 
 // The Corridor seen turned to the right and zoomed in (the wheel narrows the view the same way).
 void TurnAndZoom() {
-    GameObject* rig = nullptr;
-    for (const auto& obj : engine::World::Current().activeScene()->objects())
-        if (obj->name() == "FPSController") rig = obj.get();
+    GameObject* rig = engine::World::Current().activeScene()->FindActive("FPSController");
     ASSERT_NE(rig, nullptr);
     rig->transform()->localRotation = rig->transform()->localRotation * engine::quat::Euler(0.0f, 35.0f, 0.0f);
     auto* camera = rig->GetComponentInChildren<engine::Camera>();
