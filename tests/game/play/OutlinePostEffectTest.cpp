@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/play/Layer.h"
+#include "tests/game/play/OutlineTestScene.h"
 #include "tests/game/play/StageTestWorld.h"
 
 namespace {
@@ -28,11 +28,7 @@ constexpr uint32_t kOutlineMask = 1u << static_cast<int>(Quenhollow::Layer::Outl
 
 // A camera with the outline, a box on the default layer and, when asked, one on the outline layer.
 OutlinePostEffect* BuildOutlinedView(bool withOutlinedBox) {
-    auto* camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
-    camera->isMain = true;
-    auto* effect = camera->gameObject()->AddComponent<OutlinePostEffect>();
-    effect->Post_Outline = std::make_shared<const engine::Shader>("Post_Outline");
-    effect->DrawSimple = std::make_shared<const engine::Shader>("DrawSimple");
+    OutlinePostEffect* effect = qhtest::MakeOutlinedCamera(engine::Vector3(0, 0, 0));
     engine::GameObject::Create("Plain")->AddComponent<engine::MeshRenderer>();
     if (withOutlinedBox) {
         auto* box = engine::GameObject::Create("Glowing")->AddComponent<engine::MeshRenderer>();
@@ -163,12 +159,7 @@ TEST_F(OutlineViewTest, WithNothingOnTheLayerNoPassRunsAndWithABoxTheMaskTakesOn
 // A camera at z = -6 looking along +Z with the outline, a plain box, and glowing boxes at the
 // given places.
 OutlinePostEffect* BuildGlowingBoxes(std::vector<engine::Vector3> glowing) {
-    auto* camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
-    camera->transform()->localPosition = engine::Vector3(0, 0, -6);
-    camera->isMain = true;
-    auto* effect = camera->gameObject()->AddComponent<OutlinePostEffect>();
-    effect->Post_Outline = std::make_shared<const engine::Shader>("Post_Outline");
-    effect->DrawSimple = std::make_shared<const engine::Shader>("DrawSimple");
+    OutlinePostEffect* effect = qhtest::MakeOutlinedCamera(engine::Vector3(0, 0, -6));
     engine::GameObject::Create("Plain")->AddComponent<engine::MeshRenderer>()->transform()->localPosition =
         engine::Vector3(1.5f, 0, 0);
     for (size_t i = 0; i < glowing.size(); ++i) {

@@ -16,17 +16,23 @@
 
 namespace qhtest {
 
-// The main camera 4 m before the origin over a grey background, with the outline effect on it. The
-// window's runtime lists no game content, so the game's layer names are given here.
-inline engine::Camera* MakeOutlineTestCamera() {
-    Quenhollow::NameLayers(engine::World::Current().registry());
+// The main camera at `position`, looking along +Z, with the outline effect and its shaders on it.
+inline Quenhollow::OutlinePostEffect* MakeOutlinedCamera(engine::Vector3 position) {
     auto* camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
-    camera->transform()->localPosition = engine::Vector3(0, 0, -4);
-    camera->backgroundColor = engine::Color(0.3f, 0.3f, 0.3f);
+    camera->transform()->localPosition = position;
     camera->isMain = true;
     auto* effect = camera->gameObject()->AddComponent<Quenhollow::OutlinePostEffect>();
     effect->Post_Outline = std::make_shared<const engine::Shader>("Post_Outline");
     effect->DrawSimple = std::make_shared<const engine::Shader>("DrawSimple");
+    return effect;
+}
+
+// The main camera 4 m before the origin over a grey background, with the outline effect on it. The
+// window's runtime lists no game content, so the game's layer names are given here.
+inline engine::Camera* MakeOutlineTestCamera() {
+    Quenhollow::NameLayers(engine::World::Current().registry());
+    auto* camera = MakeOutlinedCamera(engine::Vector3(0, 0, -4))->GetComponent<engine::Camera>();
+    camera->backgroundColor = engine::Color(0.3f, 0.3f, 0.3f);
     return camera;
 }
 
