@@ -51,6 +51,29 @@ void ForEachTarget(GameObject* go, Fn&& fn, Reach reach = Reach::Live) {
     for (auto& t : targets)
         if (t && (reach == Reach::EvenHidden || t->isActiveAndEnabled())) fn(*t);
 }
+
+// Walks an interface subtree in hierarchy order, leaving in `hit` the last element that takes the
+// pointer and contains the point. Each element's placement is made once from its parent's as the
+// walk goes down (parent: null to find it by walking up), as the interface renderer does.
+void HitInHierarchy(const Transform* t, const Vector2& canvasPoint, const UiPlacement* parent, GameObject*& hit) {
+    GameObject* go = t->gameObject();
+    if (!go->activeInHierarchy()) return;
+    const auto* rt = dynamic_cast<const RectTransform*>(t);
+    if (rt == nullptr) {
+        for (const Transform* child : t->children()) HitInHierarchy(child, canvasPoint, nullptr, hit);
+        return;
+    }
+    const UiPlacement placement = parent != nullptr ? rt->PlacementIn(*parent) : rt->Placement();
+    const auto* g = go->GetComponent<Graphic>();
+    if (g != nullptr && g->raycastTarget && g->enabled()) {
+        const Vector4 r = placement.Rect();
+        const bool empty = r.z <= 0.0f || r.w <= 0.0f;  // an empty rectangle covers nothing
+        if (!empty && canvasPoint.x >= r.x && canvasPoint.x <= r.x + r.z && canvasPoint.y >= r.y &&
+            canvasPoint.y <= r.y + r.w)
+            hit = go;
+    }
+    for (const Transform* child : t->children()) HitInHierarchy(child, canvasPoint, &placement, hit);
+}
 }  // namespace
 
 EventSystem::EventSystem() = default;
@@ -74,15 +97,7 @@ GameObject* EventSystem::HitUI(const Vector2& p) const {
     CanvasesTopFirst(canvases_);
     for (Canvas* canvas : canvases_) {
         GameObject* hit = nullptr;  // the last (topmost) element in hierarchy order that contains the point
-        canvas->transform()->VisitHierarchy(false, [&](GameObject* go) {
-            auto* g = go->GetComponent<Graphic>();
-            auto* rt = dynamic_cast<RectTransform*>(go->transform());
-            if (g == nullptr || rt == nullptr || !g->raycastTarget || !g->enabled()) return;
-            const Vector4 r = rt->WorldRect();
-            if (r.z <= 0.0f || r.w <= 0.0f) return;  // an empty rectangle covers nothing
-            if (canvasPoint.x >= r.x && canvasPoint.x <= r.x + r.z && canvasPoint.y >= r.y && canvasPoint.y <= r.y + r.w)
-                hit = go;
-        });
+        HitInHierarchy(canvas->transform(), canvasPoint, nullptr, hit);
         if (hit != nullptr) return hit;
     }
     return nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -69,6 +70,42 @@ TEST_F(EventSystemTest, InterfaceElementsCatchThePointerBeforeTheScene) {
     EXPECT_EQ(events.HitTest(engine::Vector2(960, 540))->name(), "OkButton");
     ASSERT_NE(events.HitTest(engine::Vector2(960, 610)), nullptr);  // above the button, still on the box
     EXPECT_EQ(events.HitTest(engine::Vector2(960, 610))->name(), "Box");
+}
+
+// A panel at half scale, off the centre, holds a row with an element in its lower-left corner:
+// the pointer meets each where it is drawn, every scale above it applied.
+TEST_F(EventSystemTest, ElementsUnderAScaledPanelAreHitWhereTheyAreDrawn) {
+    BuildScene([] {
+        auto* canvas = CreateUIObject("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        auto* panel = CreateUIObject("Panel", canvas->transform());
+        auto* panelRect = static_cast<engine::RectTransform*>(panel->transform());
+        panelRect->sizeDelta = engine::Vector2(800, 400);
+        panelRect->anchoredPosition = engine::Vector2(200, 100);
+        panelRect->localScale = engine::Vector3(0.5f, 0.5f, 1.0f);
+        panel->AddComponent<engine::Image>();  // drawn over x 960..1360, y 540..740
+        auto* row = CreateUIObject("Row", panel->transform());  // no graphic: takes no pointer
+        auto* rowRect = static_cast<engine::RectTransform*>(row->transform());
+        rowRect->anchorMin = engine::Vector2(0, 0);
+        rowRect->anchorMax = engine::Vector2(1, 1);
+        rowRect->sizeDelta = engine::Vector2(0, 0);
+        auto* inner = CreateUIObject("Inner", row->transform());
+        auto* innerRect = static_cast<engine::RectTransform*>(inner->transform());
+        innerRect->anchorMin = innerRect->anchorMax = innerRect->pivot = engine::Vector2(0, 0);
+        innerRect->sizeDelta = engine::Vector2(200, 100);
+        inner->AddComponent<engine::Image>();  // drawn over x 960..1060, y 540..590
+    });
+    Step();
+    const auto nameAt = [](float x, float y) {
+        GameObject* hit = engine::EventSystem::Current().HitTest(engine::Vector2(x, y));
+        return hit != nullptr ? hit->name() : std::string("nothing");
+    };
+    EXPECT_EQ(nameAt(1000, 560), "Inner");
+    EXPECT_EQ(nameAt(1100, 560), "Panel");  // right of the drawn element, still on the panel
+    EXPECT_EQ(nameAt(1000, 620), "Panel");  // above it
+    EXPECT_EQ(nameAt(1300, 700), "Panel");
+    EXPECT_EQ(nameAt(800, 480), "nothing");  // where the element would lie unscaled
+    EXPECT_EQ(nameAt(1400, 760), "nothing");
 }
 
 TEST_F(EventSystemTest, ScriptClicksButtonsAndPressesSceneObjectsByName) {
