@@ -103,11 +103,14 @@ GameObject* EventSystem::HitUI(const Vector2& p) const {
     return nullptr;
 }
 
+bool EventSystem::OnTheScreen(const Vector2& p) {
+    return p.x >= 0.0f && p.y >= 0.0f && p.x < static_cast<float>(Screen::width()) &&
+           p.y < static_cast<float>(Screen::height());
+}
+
 GameObject* EventSystem::Hit(const Vector2& p, bool& overUI) const {
     overUI = false;
-    const bool onScreen = p.x >= 0.0f && p.y >= 0.0f && p.x < static_cast<float>(Screen::width()) &&
-                          p.y < static_cast<float>(Screen::height());
-    if (!onScreen) return nullptr;
+    if (!OnTheScreen(p)) return nullptr;
     if (GameObject* ui = HitUI(p)) {
         overUI = true;
         return ui;

@@ -26,6 +26,8 @@ public:
     // with an enabled pointer target), or null.
     GameObject* HandlerAt(const Vector2& screenPoint) const;
     bool IsPointerOverUI() const { return overUI_; }
+    // Whether a screen point lies on the screen (only there is the pointer over anything).
+    static bool OnTheScreen(const Vector2& screenPoint);
 
     // The enabled canvases of the active scene, the one drawn on top first (as the pointer meets
     // them), into `out` (cleared first).

@@ -54,10 +54,6 @@ std::vector<GameObject*> Candidates(const std::string& name) {
     return found;
 }
 
-bool OnTheScreen(const Vector2& p) {
-    return p.x >= 0.0f && p.y >= 0.0f && p.x < static_cast<float>(Screen::width()) && p.y < static_cast<float>(Screen::height());
-}
-
 PointerPlace At(GameObject* target, const Vector2& point) {
     return PointerPlace{target, point, EventSystem::Current().HitTest(point)};
 }
@@ -66,7 +62,7 @@ PointerPlace PlaceOfElement(GameObject* go, const RectTransform& rect) {
     const Vector4 r = rect.WorldRect();
     if (r.z <= 0.0f || r.w <= 0.0f) return PointerPlace{go, std::nullopt, nullptr};
     const Vector2 centre = Vector2(r.x + r.z * 0.5f, r.y + r.w * 0.5f) * Canvas::ScaleToScreen();
-    if (!OnTheScreen(centre)) return PointerPlace{go, std::nullopt, nullptr};
+    if (!EventSystem::OnTheScreen(centre)) return PointerPlace{go, std::nullopt, nullptr};
     return At(go, centre);
 }
 
@@ -186,7 +182,7 @@ std::optional<Vector2> PointerPlace::OnScreen(const Vector3& world) {
     const Vector3 s = cam->WorldToScreenPoint(world);
     if (s.z <= cam->nearClipPlane) return std::nullopt;
     const Vector2 p(s.x, s.y);
-    return OnTheScreen(p) ? std::optional<Vector2>(p) : std::nullopt;
+    return EventSystem::OnTheScreen(p) ? std::optional<Vector2>(p) : std::nullopt;
 }
 
 Vector3 PointerPlace::CentreOf(const GameObject& go) {
