@@ -53,10 +53,8 @@ void ScriptRunner::RunFrame() {
     if (look_ && HoldLook()) return;
     // The button of a finished drag goes up in the frame after its last held frame.
     if (releaseButton_) {
-        if (dragMoves_) Input::SetMousePosition(Input::mousePosition() + Vector2(dragX_, dragY_) / Input::kAxisPerPixel);
-        Input::SetMouseButton(0, false);
+        ReleaseDrag();
         releaseButton_ = false;
-        buttonEvent_ = true;
     }
     if (waitFrames_ > 0) {
         --waitFrames_;
@@ -69,9 +67,19 @@ void ScriptRunner::RunFrame() {
     }
 }
 
-void ScriptRunner::HoldDrag() {
+void ScriptRunner::StepPointer() const {
     // The pointer moves by the axis values it sends, after the frame it was pressed in.
     if (dragMoves_) Input::SetMousePosition(Input::mousePosition() + Vector2(dragX_, dragY_) / Input::kAxisPerPixel);
+}
+
+void ScriptRunner::ReleaseDrag() {
+    StepPointer();
+    Input::SetMouseButton(0, false);
+    buttonEvent_ = true;
+}
+
+void ScriptRunner::HoldDrag() {
+    StepPointer();
     dragMoves_ = true;
     Input::SetMouseButton(0, true);
     Input::AddAxis("Mouse X", dragX_);
@@ -172,11 +180,7 @@ bool ScriptRunner::HoldLook() {
 
 void ScriptRunner::EndLook(const std::string& why) {
     look_.Reset();
-    if (lookFrames_ > 0) {  // it has dragged: the pointer takes its last step and lets go
-        if (dragMoves_) Input::SetMousePosition(Input::mousePosition() + Vector2(dragX_, dragY_) / Input::kAxisPerPixel);
-        Input::SetMouseButton(0, false);
-        buttonEvent_ = true;
-    }
+    if (lookFrames_ > 0) ReleaseDrag();  // it has dragged: the pointer takes its last step and lets go
     if (!why.empty()) Fail(lookCommand_, "look " + lookCommand_.name + ": " + why);
 }
 

@@ -57,6 +57,8 @@ private:
     bool HoldLook();  // one frame of the look; false once it has ended
     void EndLook(const std::string& why);
     void HoldDrag();
+    void StepPointer() const;  // the drag's step of the frame before, once the pointer moves
+    void ReleaseDrag();        // that last step, then the button goes up
     void Fail(const ScriptCommand& command, const std::string& why) const;
     static std::unordered_map<std::string, Command>& Commands();  // the running runtime's (it defines this)
 
