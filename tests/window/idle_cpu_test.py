@@ -1,6 +1,7 @@
 """The title left alone in a window under Xvfb, a virtual screen that cannot sync to a display:
-over 5 s from its load (the fade-in, the buttons growing in, then rest) the game takes less than
-one core on average, every thread of the software renderer included. Run it alone: beside other
+once it has faded in and its buttons have settled, over 5 s of idling the game takes less than one
+core on average, every thread of the software renderer included. The start-up before it (shaders
+compiled by the software renderer, fonts and pictures loaded) is not idling and is not counted. Run it alone: beside other
 work the renderer's threads wait for cores and the figure says little.
 
 usage: idle_cpu_test.py PATH/TO/quenhollow"""
@@ -12,10 +13,14 @@ from xsession import TestFailure, run_with_game
 
 SECONDS = 5.0
 MOST_CORES = 1.0
+SETTLE_SECONDS = 1.0  # the buttons grow in over about 0.7 s after the start sound
 
 
 def measure(game):
     game.trace.wait_for("trace: scene loaded Quenhollow_Title", timeout=60)
+    # The start sound plays when the fade-in ends and the buttons begin to grow in.
+    game.trace.wait_for("trace: play StartButton on SE1", timeout=60)
+    time.sleep(SETTLE_SECONDS)
     cpu_start, wall_start = game.cpu_seconds(), time.monotonic()
     time.sleep(SECONDS)
     cpu, wall = game.cpu_seconds() - cpu_start, time.monotonic() - wall_start
